@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -10,7 +11,10 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -20,8 +24,9 @@
 #include <QTextFrame>
 #include <QTextLayout>
 
-#include "view/Mnemonics.h"
+#include "view/BoxText.h"
 #include "view/Fonts.h"
+#include "view/Mnemonics.h"
 #include "view/ScreenPainter.h"
 #include "view/Units.h"
 
@@ -39,14 +44,6 @@ Qt::Alignment alignmentOf(const Control& c) {
     case Align::Center: return Qt::AlignHCenter;
     default: return Qt::AlignLeft;
   }
-}
-
-// What a multi-line text edit holds: one character for each line break.
-QString widgetText(const QString& modelText) {
-  QString s = modelText;
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  s.replace(u'\r', u'\n');
-  return s;
 }
 
 void setColors(QPalette& pal, QPalette::ColorRole back, QPalette::ColorRole fore, const QColor& b,
@@ -102,63 +99,176 @@ double fixedHeightLineOffset(const QFont& font, double lineHeight) {
   return layout && layout->lineCount() > 0 ? layout->lineAt(0).y() : 0.0;
 }
 
-// Lines spaced as the desktop's edit control and the painter space them (no
-// leading, room for the marks over capitals), so a box holds as many lines
-// on screen as on paper; the top margin takes back Qt's offset within the
-// line, so the first baseline lies the desktop's ascent below the margin.
-// Needed again whenever the text or font is replaced: new text drops the
-// block and frame formats.
-void formatLines(QTextEdit* t, const Control& c) {
-  QTextDocument* doc = t->document();
-  const BoxLines lines = boxLines(t->font());
-  QTextBlockFormat format;
-  format.setAlignment(alignmentOf(c));
-  format.setLineHeight(lines.height, QTextBlockFormat::FixedHeight);
-  QTextCursor all(doc);
-  all.select(QTextCursor::Document);
-  all.mergeBlockFormat(format);
-  QTextFrameFormat frame = doc->rootFrame()->frameFormat();
-  frame.setTopMargin(kTextMargin + lines.ascent - QFontMetricsF(t->font()).ascent() -
-                     fixedHeightLineOffset(t->font(), lines.height));
-  doc->rootFrame()->setFrameFormat(frame);
+// The box's text area in display pixels, as the painter has it.
+QRect textArea(const Control& c) {
+  const QRectF area = ScreenPainter::textBoxTextRect(c, ScreenPainter::rectOf(c));
+  return QRect(twipsToPixels(int(area.x())), twipsToPixels(int(area.y())), twipsToPixels(int(area.width())),
+               twipsToPixels(int(area.height())));
 }
 
+// A multi-line box. It holds the lines in sight only, broken where the
+// painter breaks them (a box may hold a line of a million characters, which
+// no text layout wraps quickly), one line to a paragraph, and keeps the
+// caret's line in sight by itself, as the desktop's box scrolls.
+class BoxTextEdit : public QTextEdit {
+ public:
+  explicit BoxTextEdit(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::NoWrap);  // the lines come broken
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUndoRedoEnabled(false);
+    document()->setDocumentMargin(kTextMargin);
+    viewport()->setAcceptDrops(false);
+  }
+
+  // Shows the control's text, font, size and selection.
+  void showControl(const Control& c) {
+    const QRect area = textArea(c);
+    const QString font = this->font().key();
+    if (c.text() != text_ || area.width() != width_ || font != fontKey_) {
+      text_ = c.text();
+      width_ = area.width();
+      fontKey_ = font;
+      lines_ = breakLines(text_, this->font(), width_);
+    }
+    const int caretLine = lineAt(lines_, c.selStart() + c.selLength());
+    const int whole = std::max(1, wholeLines(c.font(), area.height()));
+    top_ = std::clamp(top_, 0, std::max(0, int(lines_.size()) - whole));
+    top_ = std::clamp(top_, caretLine - whole + 1, caretLine);
+    first_ = top_;
+    const int last = std::min(int(lines_.size()), top_ + linesInSight(c.font(), area.height()) + 1);
+    QString shown;
+    offsets_.clear();
+    for (int i = first_; i < last; ++i) {
+      if (i > first_) shown += u'\n';
+      offsets_.append(int(shown.size()));
+      shown += QStringView(text_).mid(lines_[i].start, lines_[i].length);
+    }
+    if (shown != shown_ || font != formattedFont_) {
+      shown_ = shown;
+      formattedFont_ = font;
+      setPlainText(shown);
+      formatLines(c);
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(widgetPosition(c.selStart()));
+    cursor.setPosition(widgetPosition(c.selStart() + c.selLength()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(0);  // the lines held are the lines in sight
+  }
+
+  // Lines spaced as the painter spaces them, the first baseline one box
+  // line's ascent below the text area's top; the top margin takes back Qt's
+  // offset within the line. Needed again whenever the text or font is
+  // replaced: new text drops the block and frame formats.
+  void formatLines(const Control& c) {
+    QTextDocument* doc = document();
+    const BoxLine line = boxLine(c.font());
+    QTextBlockFormat format;
+    format.setAlignment(alignmentOf(c));
+    format.setLineHeight(line.pitch(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setTopMargin(kTextMargin + line.ascent - QFontMetricsF(font()).ascent() -
+                       fixedHeightLineOffset(font(), line.pitch()));
+    doc->rootFrame()->setFrameFormat(frame);
+  }
+
+  // The model's text position of a position in the lines held.
+  int modelPosition(int widgetPos) const {
+    if (offsets_.isEmpty()) return 0;
+    const int held = std::max(0, int(std::upper_bound(offsets_.begin(), offsets_.end(), widgetPos) -
+                                     offsets_.begin()) - 1);
+    const TextLine& line = lines_[first_ + held];
+    return line.start + std::clamp(widgetPos - offsets_[held], 0, line.length);
+  }
+
+ private:
+  // Where a model text position shows in the lines held (their ends for
+  // positions outside them).
+  int widgetPosition(int modelPos) const {
+    if (offsets_.isEmpty()) return 0;
+    const int held = std::clamp(lineAt(lines_, modelPos) - first_, 0, int(offsets_.size()) - 1);
+    const TextLine& line = lines_[first_ + held];
+    return offsets_[held] + std::clamp(modelPos - line.start, 0, line.length);
+  }
+
+  QString text_;            // the control's text, broken into lines_
+  int width_ = -1;          // the line's width, pixels
+  QString fontKey_;         // the font the lines were broken in
+  QString formattedFont_;   // the font the lines held were formatted for
+  QVector<TextLine> lines_;
+  int top_ = 0;             // the first line in sight
+  int first_ = 0;           // the first line held
+  QVector<int> offsets_;    // where each line held starts in the widget's text
+  QString shown_;           // the lines held
+};
+
+// A one-line box. Qt's line edit centres the ink of its text in its inside,
+// so marks over capitals with a descender move a line up and lose their
+// marks; text margins that reach outside the widget take that back, and the
+// text stands on the baseline the painter uses, whatever it holds.
+class BoxLineEdit : public QLineEdit {
+ public:
+  explicit BoxLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+  void placeText(const Control& c) {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QRectF inside =
+        ScreenPainter::lineEditInside(c, QRectF(0, 0, pixelsToTwips(width()), pixelsToTwips(height())));
+    const int top = twipsToPixels(int(inside.top()));
+    const int baseline = top + oneLineBaseline(c.font(), twipsToPixels(int(inside.bottom())) - top);
+    // Qt puts the line's top at r.y + (r.height - ink + 1) / 2, r being the
+    // contents less the margins: above the contents by `above`, below by
+    // `below`, chosen so that top lands one ascent above the baseline.
+    const QFontMetrics m(font());
+    const int ink = std::max(m.boundingRect(text()).height(), m.height());
+    const int above = contents.height() + ink;
+    const int offset = baseline - m.ascent() - contents.y() + above;
+    const int below = 2 * offset - contents.height() - above + ink - 1;
+    const QMargins margins(0, -above, 0, -below);
+    if (textMargins() != margins) setTextMargins(margins);
+  }
+};
+
 void applyAppearance(QWidget* w, const Control& c) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+  if (auto* e = dynamic_cast<BoxLineEdit*>(w)) {
     e->setFrame(c.borderStyle() != 0);
     e->setAlignment(alignmentOf(c) | Qt::AlignVCenter);
-  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    e->placeText(c);
+  } else if (auto* t = dynamic_cast<BoxTextEdit*>(w)) {
     t->setFrameStyle(c.borderStyle() != 0 ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
-    formatLines(t, c);
+    t->formatLines(c);
+    t->showControl(c);
   }
   w->update();
 }
 
-void applyText(QWidget* w, const Control& c) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    if (e->text() != c.text()) e->setText(c.text());
-  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-    const QString text = widgetText(c.text());
-    if (t->toPlainText() == text) return;
-    t->setPlainText(text);
-    formatLines(t, c);
-  }
-}
-
 void applySelection(QWidget* w, const Control& c) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+  if (auto* e = dynamic_cast<BoxLineEdit*>(w)) {
     if (c.selLength() > 0) {
       e->setSelection(c.selStart(), c.selLength());
     } else {
       e->deselect();
       e->setCursorPosition(c.selStart());
     }
-  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-    QTextCursor cursor(t->document());
-    cursor.setPosition(widgetTextPosition(c.text(), c.selStart()));
-    cursor.setPosition(widgetTextPosition(c.text(), c.selStart() + c.selLength()), QTextCursor::KeepAnchor);
-    t->setTextCursor(cursor);
+  } else if (auto* t = dynamic_cast<BoxTextEdit*>(w)) {
+    t->showControl(c);
   }
+}
+
+void applyText(QWidget* w, const Control& c) {
+  if (auto* e = dynamic_cast<BoxLineEdit*>(w)) {
+    if (e->text() != c.text()) e->setText(c.text());
+    e->placeText(c);
+  }
+  applySelection(w, c);
 }
 
 void applyValue(QWidget* w, const Control& c) {
@@ -280,17 +390,9 @@ QWidget* createControlWidget(Control& c, const ScreenPainter& painter, QWidget* 
       if (c.multiLine()) {
         // A QTextEdit rather than a QPlainTextEdit: only its layout keeps
         // a fixed line height.
-        auto* t = new QTextEdit(parent);
-        t->setAcceptRichText(false);
-        t->setLineWrapMode(QTextEdit::WidgetWidth);
-        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setUndoRedoEnabled(false);
-        t->document()->setDocumentMargin(kTextMargin);
-        t->viewport()->setAcceptDrops(false);
-        w = t;
+        w = new BoxTextEdit(parent);
       } else {
-        auto* e = new QLineEdit(parent);
+        auto* e = new BoxLineEdit(parent);
         e->setTextMargins(0, 0, 0, 0);
         w = e;
       }
@@ -342,6 +444,7 @@ void updateControlWidget(QWidget* w, Control& c, Prop what) {
   switch (what) {
     case Prop::Geometry:
       applyGeometry(w, c);
+      applyText(w, c);  // the text's place and lines follow the size
       return;
     case Prop::Visible:
       w->setVisible(ScreenPainter::shown(c));
@@ -361,14 +464,13 @@ void updateControlWidget(QWidget* w, Control& c, Prop what) {
       return;
     case Prop::Text:
       applyText(w, c);
-      applySelection(w, c);
       return;
     case Prop::Selection:
       applySelection(w, c);
       return;
     case Prop::Font:
       w->setFont(qtFont(c.font(), PixelsPerPoint));
-      if (auto* t = qobject_cast<QTextEdit*>(w)) formatLines(t, c);
+      applyText(w, c);
       return;
     case Prop::Colors:
       applyColors(w, c);
@@ -405,24 +507,9 @@ QWidget* inputSurface(QWidget* w) {
   return w;
 }
 
-int widgetTextPosition(const QString& modelText, int modelPos) {
-  int pairs = 0;
-  for (int i = 0; i + 1 < modelText.size() && i + 1 <= modelPos; ++i)
-    if (modelText[i] == u'\r' && modelText[i + 1] == u'\n') ++pairs;
-  return modelPos - pairs;
-}
-
-int modelTextPosition(const QString& modelText, int widgetPos) {
-  int i = 0;
-  for (int w = 0; w < widgetPos && i < modelText.size(); ++w)
-    i += (modelText[i] == u'\r' && i + 1 < modelText.size() && modelText[i + 1] == u'\n') ? 2 : 1;
-  return i;
-}
-
 int textPositionAt(QWidget* w, const Control& c, QPoint pos) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->cursorPositionAt(pos);
-  if (auto* t = qobject_cast<QTextEdit*>(w))
-    return modelTextPosition(c.text(), t->cursorForPosition(pos).position());
+  if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->modelPosition(t->cursorForPosition(pos).position());
   return 0;
 }
 

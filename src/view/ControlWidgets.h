@@ -50,10 +50,6 @@ void updateControlWidget(QWidget* w, Control& c, Prop what);
 // The widget that takes the mouse (a text edit's viewport, say), or w.
 QWidget* inputSurface(QWidget* w);
 
-// Text positions: the model keeps "\r\n" in multi-line text, the Qt text
-// edit one character per line break.
-int widgetTextPosition(const QString& modelText, int modelPos);
-int modelTextPosition(const QString& modelText, int widgetPos);
 // The model text position under `pos` (coordinates of inputSurface(w)).
 int textPositionAt(QWidget* w, const Control& c, QPoint pos);
 
