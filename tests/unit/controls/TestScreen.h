@@ -31,6 +31,7 @@ class TestScreen : public qv::Screen {
   std::function<void(Control&, bool& cancel)> whenValidate;
   std::function<void(Control&)> whenGotFocus, whenLostFocus, whenClick;
   std::function<void(Control&, int& keyAscii)> whenKeyPress;
+  std::function<void(Control&, int& keyCode, int shift)> whenKeyDown;
   std::function<void(bool& cancel)> whenQueryUnload;
 
  protected:
@@ -58,6 +59,7 @@ class TestScreen : public qv::Screen {
   }
   void onKeyDown(Control& c, int& keyCode, int shift) override {
     log << QStringLiteral("KeyDown %1 %2").arg(keyCode).arg(shift);
+    if (whenKeyDown) whenKeyDown(c, keyCode, shift);
   }
   void onKeyPress(Control& c, int& keyAscii) override {
     log << QStringLiteral("KeyPress %1").arg(keyAscii);
