@@ -11,13 +11,6 @@ namespace {
 
 using namespace qv::keys;
 using qv::Control;
-using qvtest::TestScreen;
-
-const QByteArray kBoxes = R"j({"controls": [
-{"type": "TextBox", "name": "Box"},
-{"type": "TextBox", "name": "Memo", "multiLine": true},
-{"type": "TextBox", "name": "Fixed", "locked": true}
-]})j";
 
 void setMarked(Control& box, const QString& marked) {
   QString text = marked;
@@ -44,19 +37,14 @@ QString marked(const Control& box) {
   return s.insert(caret, u'|').insert(anchor, u'^');
 }
 
-class Editing : public qvtest::WithHost {
+class Editing : public qvtest::TextBoxes {
  protected:
-  void SetUp() override {
-    WithHost::SetUp();
-    s.load();
-  }
   Control& edit(const char* name, const QString& state) {
     Control& c = s(name);
     c.SetFocus();
     setMarked(c, state);
     return c;
   }
-  TestScreen s{kBoxes};
 };
 
 struct KeyCase {

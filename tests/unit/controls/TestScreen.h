@@ -86,4 +86,21 @@ class WithHost : public ::testing::Test {
   qv::ScriptedHost host_;
 };
 
+// Text boxes of each kind beside a default button, loaded, for the typing
+// and editing tests.
+class TextBoxes : public WithHost {
+ protected:
+  void SetUp() override {
+    WithHost::SetUp();
+    s.load();
+  }
+  TestScreen s{R"j({"controls": [
+{"type": "TextBox", "name": "Box"},
+{"type": "TextBox", "name": "Memo", "multiLine": true},
+{"type": "TextBox", "name": "Short", "maxLength": 4},
+{"type": "TextBox", "name": "Fixed", "locked": true, "text": "locked text"},
+{"type": "CommandButton", "name": "OK", "default": true}
+]})j"};
+};
+
 }  // namespace qvtest
