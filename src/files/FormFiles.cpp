@@ -143,15 +143,22 @@ void Save_File() {
       path = OpenOrSaveFile(1, name);
       if (path == kDialogCancelled || path.isEmpty()) return;
     }
+    bool written = false;
     if (paths::exists(path)) {
       F7_Save& dialog = fileExistsDialog();
       dialog.F7_FullPath = path;
       s.SaveResult = 0;
       dialog.load();
       host().showModal(dialog);
-      if (s.SaveResult == 4) return;
+      // An answer that wrote the form itself (a new name, the next sequence
+      // number) ends as a save does, under the file it wrote.
+      if (s.SaveResult == 4) {
+        if (dialog.written().isEmpty()) return;
+        path = dialog.written();
+        written = true;
+      }
     }
-    writeFormFile(path, s.FileRecord);
+    if (!written) writeFormFile(path, s.FileRecord);
     if (s.FileRecord.startsWith(QLatin1String("TPINFO"), Qt::CaseInsensitive)) TPInfo_Save();
     saved = path;
   });

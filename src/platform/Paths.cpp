@@ -1,8 +1,10 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <sys/stat.h>
 
 #include "platform/Environment.h"
 
@@ -168,6 +170,15 @@ QString driveDescription(QChar drive) {
   const QChar letter = drive.toUpper();
   const QString variable = QStringLiteral("QUORVANE_DRIVE_") + letter;
   return QStringLiteral("Drive %1: is %2 (set by %3).").arg(letter).arg(driveRoot(letter), variable);
+}
+
+bool sameFile(const QString& programPathA, const QString& programPathB) {
+  const QString a = toHost(programPathA), b = toHost(programPathB);
+  struct stat sa {}, sb {};
+  if (a.isEmpty() || b.isEmpty() || ::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
+      ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+    return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace qv::paths

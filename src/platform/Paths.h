@@ -36,4 +36,9 @@ QString fileProblem(const QString& programPath);
 // Where a drive letter's folder is and what sets it, for messages.
 QString driveDescription(QChar drive);
 
+// Whether two paths reach one file as the file system sees it (through links,
+// "." components, a name that differs only in case where the file system
+// ignores case). False when either is missing.
+bool sameFile(const QString& programPathA, const QString& programPathB);
+
 }  // namespace qv::paths

@@ -1,4 +1,6 @@
 // Windows program paths on the host's folders.
+#include <unistd.h>
+
 #include "support/CaseNames.h"
 #include "TempDrive.h"
 #include "platform/Environment.h"
@@ -94,6 +96,31 @@ TEST_F(TempDrive, MakesOneFolderLevel) {
   EXPECT_FALSE(paths::makeFolder("C:\\A")) << "it exists already";
   put("F", "file");
   EXPECT_FALSE(paths::makeFolder("C:\\F\\G")) << "the parent is a file";
+}
+
+// One file reached by two spellings, as the file system resolves them.
+TEST_F(TempDrive, TellsTheSameFileBehindAnotherSpelling) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("Forms"));
+  put("Forms/A.B.velmora", "x");
+  put("Forms/Other.velmora", "y");
+  ASSERT_TRUE(QFile::link("A.B.velmora", hostPath("Forms/Link.velmora")));
+  ASSERT_TRUE(QFile::link("Gone.velmora", hostPath("Forms/Dangling.velmora")));
+  ASSERT_EQ(::link(QFile::encodeName(hostPath("Forms/A.B.velmora")).constData(),
+                   QFile::encodeName(hostPath("Forms/Hard.velmora")).constData()),
+            0);
+  struct {
+    const char* other;
+    bool same;
+  } const cases[] = {
+      {"C:\\Forms\\A.B.velmora", true},   {"C:/Forms/./A.B.velmora", true},
+      {"C:\\Forms\\..\\Forms\\A.B.velmora", true}, {"C:\\Forms\\Link.velmora", true},
+      {"C:\\Forms\\Hard.velmora", true},  {"C:\\Forms\\Other.velmora", false},
+      {"C:\\Forms\\a.b.velmora", false},  // the host's names are case-sensitive
+      {"C:\\Forms\\Dangling.velmora", false}, {"C:\\Forms\\Missing.velmora", false},
+      {"C:\\Forms", false},                 {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(paths::sameFile("C:\\Forms\\A.B.velmora", c.other), c.same) << c.other;
+  EXPECT_FALSE(paths::sameFile("C:\\Forms\\Missing.velmora", "C:\\Forms\\Missing.velmora"));
 }
 
 TEST(PathsJoin, AddsOneSeparator) {
