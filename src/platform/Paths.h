@@ -1,12 +1,13 @@
 #pragma once
 // The program keeps Windows paths ("C:\QuorvaneInfFiles\Forms.inf"). A drive
-// letter maps to a host folder: C: is $QUORVANE_DRIVE_C, by default ~/Quorvane.
+// letter maps to a host folder: C: is $QUORVANE_DRIVE_C, by default
+// $HOME/Quorvane; without either, drive paths reach no host path at all.
 // Host paths ("/tmp/x") are accepted as they are. "\" and "/" both separate.
 #include <QString>
 
 namespace qv::paths {
 
-// Host path of a program path.
+// Host path of a program path; empty for a path on a drive without a folder.
 QString toHost(const QString& programPath);
 
 // A host path in the program's form: "C:\\Folder\\File" when it lies on

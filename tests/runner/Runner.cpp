@@ -230,8 +230,10 @@ void Runner::cmdFolder(const QStringList& a) {
 }
 
 void Runner::cmdDriveRoot(const QStringList& a) {
-  need(a, 2, "drive-root <letter> \"path inside the scenario's temporary folder\"");
-  paths::setDriveRoot(a[0].at(0), QDir(drive_->path()).filePath(a[1]));
+  need(a, 2, "drive-root <letter> \"path inside the scenario's temporary folder\" | none");
+  // none: the drive's folder comes from the environment, which a scenario
+  // starts without QUORVANE_DRIVE_<letter> and HOME.
+  paths::setDriveRoot(a[0].at(0), a[1] == u"none" ? QString() : QDir(drive_->path()).filePath(a[1]));
 }
 
 void Runner::cmdLink(const QStringList& a) {

@@ -52,18 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
       return qv::test::wordsName(QString::fromUtf8(info.param.program)) + '_' + std::to_string(info.index);
     });
 
-// Drive folders come from an override, else the environment, else the home folder.
+// Drive folders come from an override, else the environment, else the home
+// folder; without a home there is none (never the file system's root), and
+// the description says which of these it is.
 TEST(DriveRoot, OverrideThenEnvironmentThenHome) {
-  qv::env::override({{"quorvane_drive_c", "/env/cee"}, {"QUORVANE_DRIVE_E", "/env/ee"}});
+  qv::env::override({{"quorvane_drive_c", "/env/cee"}, {"QUORVANE_DRIVE_E", "/env/ee"}, {"HOME", "/home/tr/"}});
   EXPECT_EQ(paths::driveRoot(u'C'), "/env/cee");
   EXPECT_EQ(paths::toHost("c:\\x"), "/env/cee/x");
+  EXPECT_EQ(paths::driveDescription(u'c'), "Drive C: is /env/cee (set by QUORVANE_DRIVE_C).");
   EXPECT_EQ(paths::driveRoot(u'e'), "/env/ee");
-  EXPECT_EQ(paths::driveRoot(u'F'), QDir::homePath() + "/Quorvane/drive_f");
+  EXPECT_EQ(paths::driveRoot(u'F'), "/home/tr/Quorvane/drive_f");
   paths::setDriveRoot(u'c', "/over/cee");
   EXPECT_EQ(paths::driveRoot(u'C'), "/over/cee");
   paths::setDriveRoot(u'C', {});
-  qv::env::override({});
-  EXPECT_EQ(paths::driveRoot(u'C'), QDir::homePath() + "/Quorvane");
+  qv::env::override({{"HOME", "/home/tr"}});
+  EXPECT_EQ(paths::driveRoot(u'C'), "/home/tr/Quorvane");
+  EXPECT_EQ(paths::driveDescription(u'C'),
+            "Drive C: is /home/tr/Quorvane (QUORVANE_DRIVE_C is not set; the folder follows HOME).");
+  qv::env::override({{"HOME", ""}});
+  EXPECT_EQ(paths::driveRoot(u'C'), "");
+  EXPECT_EQ(paths::toHost("C:\\QuorvaneInfFiles\\Forms.inf"), "");
+  EXPECT_EQ(paths::toHost("\\Forms"), "");
+  EXPECT_EQ(paths::driveDescription(u'C'), "Drive C: has no folder; set QUORVANE_DRIVE_C (or HOME) to the folder it should use.");
+  EXPECT_EQ(paths::folderProblem("C:\\QuorvaneInfFiles"), "neither QUORVANE_DRIVE_C nor HOME is set");
+  EXPECT_FALSE(paths::makeFolder("C:\\QuorvaneInfFiles"));
   qv::env::reset();
 }
 
