@@ -57,8 +57,11 @@ class ModelInput final : public UserInput {
       if (code == keys::Space) ch = ' ';
     } else if (k.key.size() > 1) {  // F1 .. F12
       code = keys::F1 + k.key.mid(1).toInt() - 1;
+    } else if (const QChar c = k.key[0]; !c.isLetterOrNumber() && !(k.shift & (keys::CtrlMask | keys::AltMask))) {
+      // Punctuation has key codes of its own ("." is not 46, which is Delete).
+      keyboardScreen().typeText(k.key);
+      return;
     } else {
-      const QChar c = k.key[0];
       code = c.toUpper().unicode();
       if (k.shift & keys::CtrlMask) ch = c.isLetter() ? c.toUpper().unicode() - 'A' + 1 : 0;
       else ch = c.unicode();
