@@ -95,7 +95,7 @@ struct PlaceCase {
   std::function<void(const QString& host)> make;
   bool read;            // readTextFile reads it
   const char* problem;  // what textFileProblem says after the path ("" for nothing)
-  bool written;         // writeTextFile replaces it
+  int written;          // writeTextFile replaces it: 1, refuses: 0; -1: not tried
 };
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.what; }
 
@@ -119,9 +119,9 @@ TEST_P(ReadPlace, OnlyPlainFilesOfASettingsFilesSizeAreReadOrReplaced) {
   EXPECT_EQ(problem, *c.problem ? host + u' ' + QLatin1String(c.problem) : QString());
   struct stat before {};
   ::stat(QFile::encodeName(host).constData(), &before);
-  EXPECT_EQ(qv::writeTextFile("C:\\Settings.inf", "[S]\r\nk=v\r\n"), c.written);
+  if (c.written >= 0) EXPECT_EQ(qv::writeTextFile("C:\\Settings.inf", "[S]\r\nk=v\r\n"), c.written == 1);
   ::alarm(0);
-  if (!c.written) {
+  if (c.written == 0) {
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(host).constData(), &after), 0);
     EXPECT_EQ(after.st_mode, before.st_mode) << "what was there is left as it was";
@@ -132,25 +132,27 @@ TEST_P(ReadPlace, OnlyPlainFilesOfASettingsFilesSizeAreReadOrReplaced) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadPlace,
     ::testing::Values(
-        PlaceCase{"nothing", [](const QString&) {}, false, "", true},
-        PlaceCase{"a plain file", [](const QString& h) { plainFile(h, 10); }, true, "", true},
+        PlaceCase{"nothing", [](const QString&) {}, false, "", 1},
+        PlaceCase{"a plain file", [](const QString& h) { plainFile(h, 10); }, true, "", 1},
         PlaceCase{"a file of the largest size", [](const QString& h) { plainFile(h, qv::kLargestTextFile); }, true,
-                  "", true},
+                  "", 1},
         PlaceCase{"a file one byte larger", [](const QString& h) { plainFile(h, qv::kLargestTextFile + 1); }, false,
-                  "is larger than 4 MB, far more than a settings file holds", true},
+                  "is larger than 4 MB, far more than a settings file holds", 1},
         PlaceCase{"a link to a plain file",
                   [](const QString& h) {
                     plainFile(h + ".real", 10);
                     ASSERT_TRUE(QFile::link(h + ".real", h));
                   },
-                  true, "", true},
+                  true, "", 1},
         PlaceCase{"a named pipe", [](const QString& h) { ASSERT_EQ(::mkfifo(QFile::encodeName(h).constData(), 0600), 0); },
-                  false, "is a named pipe, not a plain file", false},
+                  false, "is a named pipe, not a plain file", 0},
+        // Not written to: a root run of a writer without the check would put
+        // a file in the device's place. The pipe shows that check.
         PlaceCase{"a link to a device that never ends",
                   [](const QString& h) { ASSERT_TRUE(QFile::link("/dev/zero", h)); }, false,
-                  "is a device, not a plain file", false},
+                  "is a device, not a plain file", -1},
         PlaceCase{"a folder", [](const QString& h) { ASSERT_TRUE(QDir().mkdir(h)); }, false,
-                  "is a folder, not a file", false}),
+                  "is a folder, not a file", 0}),
     qv::test::ByWhat());
 
 }  // namespace
