@@ -1,17 +1,14 @@
 // The configuration screen's Save writes the figures of the year whole: a
 // program killed in the middle of a Save leaves the figures it had or the new
 // ones in SSMC.inf, never a new rate beside an old wage maximum.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
-#include <random>
+#include <cstdio>
 
 #include "EngineTest.h"
 #include "engine/SocialSecurity.h"
 #include "frame/Configure.h"
 #include "platform/Clock.h"
+#include "support/KillDuringSaves.h"
 
 namespace {
 
@@ -42,51 +39,30 @@ class SsmcSaveKill : public qvtest::EngineTest {
     qv::clock::fix(QDateTime());
     EngineTest::TearDown();
   }
-
-  void save(int set) {
-    for (int i = 0; i < 6; ++i)
-      qv::configureScreen().ctl(QLatin1String(kBoxes[i])).setText(QLatin1String(kFigures[set][i]));
-    qv::SS_MC_Save();
-  }
-  QStringList stored() const {
-    QStringList values;
-    for (const char* section : kSections) values << qv::ReadINF(QLatin1String(section), "2025", {}, kSsmc);
-    return values;
-  }
-  // Which set the file holds: 0, 1, or -1 for a mix.
-  int storedSet() const {
-    const QStringList now = stored();
-    for (int set : {0, 1})
-      if (now == saved_[set]) return set;
-    return -1;
-  }
-  QStringList saved_[2];
 };
 
+void save(int set) {
+  for (int i = 0; i < 6; ++i)
+    qv::configureScreen().ctl(QLatin1String(kBoxes[i])).setText(QLatin1String(kFigures[set][i]));
+  qv::SS_MC_Save();
+}
+
+QStringList stored() {
+  QStringList values;
+  for (const char* section : kSections) values << qv::ReadINF(QLatin1String(section), "2025", {}, kSsmc);
+  return values;
+}
+
 TEST_F(SsmcSaveKill, AKilledSaveLeavesTheOldFiguresOrTheNew) {
+  QStringList saved[2];
   for (int set : {1, 0}) {
     save(set);
-    saved_[set] = stored();
+    saved[set] = stored();
   }
-  ASSERT_EQ(saved_[0].size(), 6);
-  for (int i = 0; i < 6; ++i) ASSERT_NE(saved_[0][i], saved_[1][i]) << kSections[i];
-  ASSERT_EQ(storedSet(), 0);
-  std::mt19937 rng(20261211);
-  int mixed = 0;
+  ASSERT_EQ(saved[0].size(), 6);
+  for (int i = 0; i < 6; ++i) ASSERT_NE(saved[0][i], saved[1][i]) << kSections[i];
   constexpr int kRounds = 40;
-  for (int round = 0; round < kRounds; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Saves the two sets in turn until it is killed.
-      for (int i = 1;; ++i) save(i % 2);
-    }
-    usleep(1000 + rng() % 20000);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (storedSet() < 0) ++mixed;
-  }
+  const int mixed = qvtest::killsLeavingAMix(kRounds, 20261211, save, stored, saved);
   std::printf("[ kill     ] configuration Save: %d of %d kills left mixed figures\n", mixed, kRounds);
   EXPECT_EQ(mixed, 0) << "figures left half old, half new";
 }
