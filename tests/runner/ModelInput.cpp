@@ -25,6 +25,23 @@ class ModelInput final : public UserInput {
   void focus(Control& c) override { c.screen()->setFocus(c); }
   void type(const QString& text) override { keyboardScreen().typeText(text); }
 
+  void drag(Control& box, int from, int to) override {
+    Screen& s = *box.screen();
+    s.pressInText(box, [from] { return from; });
+    s.dragInText(box, to);
+    s.releaseMouse();
+  }
+
+  void doubleClick(Control& box, int at) override {
+    Screen& s = *box.screen();
+    for (const bool second : {false, true}) {
+      s.pressInText(box, [at] { return at; }, second);
+      s.releaseMouse();
+    }
+  }
+
+  std::pair<int, int> shownSelection(Control& box) override { return {box.anchor(), box.caret()}; }
+
   void key(const KeyName& k) override {
     static const std::map<QString, int> named = {
         {"tab", keys::Tab},        {"enter", keys::Return},   {"return", keys::Return},

@@ -108,6 +108,7 @@ const std::map<QString, Runner::Handler>& Runner::commands() {
       {"click", &Runner::cmdClick},           {"focus", &Runner::cmdFocus},
       {"click-while-printing", &Runner::cmdClickWhilePrinting},
       {"type", &Runner::cmdType},             {"key", &Runner::cmdKey},
+      {"drag", &Runner::cmdDrag},             {"double-click", &Runner::cmdDoubleClick},
       {"choose", &Runner::cmdChoose},         {"clipboard", &Runner::cmdClipboard},
       {"disk-full", &Runner::cmdDiskFull},
       {"close", &Runner::cmdClose},         {"look", &Runner::cmdLook},
@@ -430,6 +431,30 @@ void Runner::cmdKey(const QStringList& a) {
     input_->key(parseKeyName(k));
     input_->settle();
   }
+}
+
+namespace {
+int textPosition(const Control& box, const QString& word) {
+  bool ok = false;
+  const int at = word.toInt(&ok);
+  if (!ok || at < 0 || at > box.text().size())
+    fail(QStringLiteral("%1 is no position of the text of %2").arg(word, box.displayName()));
+  return at;
+}
+}  // namespace
+
+void Runner::cmdDrag(const QStringList& a) {
+  need(a, 3, "drag <text box> <from> <to>   (positions of its text)");
+  requireStarted();
+  Control& box = target(a[0]);
+  input_->drag(box, textPosition(box, a[1]), textPosition(box, a[2]));
+}
+
+void Runner::cmdDoubleClick(const QStringList& a) {
+  need(a, 2, "double-click <text box> <at>   (a position of its text)");
+  requireStarted();
+  Control& box = target(a[0]);
+  input_->doubleClick(box, textPosition(box, a[1]));
 }
 
 void Runner::cmdChoose(const QStringList& a) {
@@ -904,6 +929,14 @@ QString Runner::controlProperty(Control& c, const QString& prop) const {
   if (p == u"height") return QString::number(c.height());
   if (p == u"font") return QStringLiteral("%1 %2%3").arg(c.font().name).arg(c.font().size).arg(c.font().bold ? " bold" : "");
   if (p == u"selection") return c.selText();
+  if (p == u"caret") {
+    // Where the box shows its caret and selection must be where the model has them.
+    const auto [anchor, caret] = input_->shownSelection(c);
+    if (anchor != c.anchor() || caret != c.caret())
+      fail(QStringLiteral("%1 shows its selection from %2 to %3, the program has it from %4 to %5")
+               .arg(c.displayName()).arg(anchor).arg(caret).arg(c.anchor()).arg(c.caret()));
+    return QString::number(c.caret());
+  }
   if (p == u"listindex") return QString::number(c.listIndex());
   if (p == u"items") return c.items().join(u'|');
   if (p == u"alignment") {

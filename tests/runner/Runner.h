@@ -68,6 +68,8 @@ class Runner {
   void cmdFocus(const QStringList& a);
   void cmdType(const QStringList& a);
   void cmdKey(const QStringList& a);
+  void cmdDrag(const QStringList& a);
+  void cmdDoubleClick(const QStringList& a);
   void cmdChoose(const QStringList& a);
   void cmdClose(const QStringList& a);
   void cmdMinimize(const QStringList& a);
