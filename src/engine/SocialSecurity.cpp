@@ -216,14 +216,16 @@ bool SS_MC_Save() {
   Screen& form = configure();
   const QString year = screenYear(form);
   if (!SS_MC_Edit_All()) return false;
-  bool written = true;
+  QList<ProfileEntry> entries;
   for (int i = 0; i < int(kFields.size()); ++i) {
     const SSMCField& f = kFields[i];
     ssMcValue(i) = storedForm(f, form.ctl(str(f.box)).text());
-    // A file the user was told cannot be used has no better place to wait for.
-    written = (SaveINF(sectionOf(f), year, ssMcValue(i), s.SSMCInfFile) || settingsUnusable(s.SSMCInfFile)) && written;
+    entries.append({sectionOf(f), year, ssMcValue(i)});
   }
-  return written;
+  // One replace of the file: a rate is never left beside the other figures
+  // of an older save. A file the user was told cannot be used has no better
+  // place to wait for.
+  return SaveINFEntries(entries, s.SSMCInfFile) || settingsUnusable(s.SSMCInfFile);
 }
 
 QString SS_MC_Format_Line(const QString& item, const QString& original, const QString& current) {

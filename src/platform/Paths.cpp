@@ -107,15 +107,37 @@ bool folderExists(const QString& programPath) {
   return !host.isEmpty() && QFileInfo(host).isDir();
 }
 
+namespace {
+
+// Folders the program makes hold names and Social Security numbers: only
+// their owner may look into them.
+bool makePrivateFolder(const QString& host) {
+  return QDir().mkdir(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+
+bool makeFolderPath(const QString& path) {
+  const QString host = toHost(path);
+  if (host.isEmpty()) return false;
+  QStringList missing;
+  for (QString level = host; !QFileInfo::exists(level) && level != QFileInfo(level).absolutePath();
+       level = QFileInfo(level).absolutePath())
+    missing.prepend(level);
+  for (const QString& level : missing)
+    if (!makePrivateFolder(level)) return false;
+  return QFileInfo(host).isDir();
+}
+
 bool makeFolder(const QString& programPath) {
   const QString host = toHost(programPath);
   if (host.isEmpty()) return false;
   // A drive is always there: its folder is made when first needed.
   const QString parent = QFileInfo(host).absolutePath();
   for (QChar d = u'A'; d <= u'Z'; d = QChar(d.unicode() + 1))
-    if (QDir(parent) == QDir(driveRoot(d)) && !QFileInfo::exists(parent)) QDir().mkpath(parent);
-  // mkdir, not mkpath: one level only, like the Windows call.
-  return QDir().mkdir(host);
+    if (QDir(parent) == QDir(driveRoot(d)) && !QFileInfo::exists(parent)) makeFolderPath(parent);
+  // One level only, like the Windows call.
+  return makePrivateFolder(host);
 }
 
 QString join(const QString& folder, const QString& name) {

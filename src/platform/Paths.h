@@ -23,7 +23,10 @@ bool exists(const QString& programPath);       // file or folder
 bool fileExists(const QString& programPath);
 bool folderExists(const QString& programPath);
 // Creates one folder level; false when its parent is missing or it cannot be made.
+// Every folder the program makes is private to the user (0700).
 bool makeFolder(const QString& programPath);
+// Creates the folder with every missing level above it, private alike.
+bool makeFolderPath(const QString& path);
 
 // Joins with the separator `folder` uses ("\" for a program path, "/" for
 // a host path), unless it already ends in one.

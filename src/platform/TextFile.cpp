@@ -12,6 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "platform/Paths.h"
 
 namespace qv {
@@ -78,23 +85,92 @@ QByteArray encodeWin1252(const QString& text) {
 
 QString asWin1252(const QString& text) { return decodeWin1252(encodeWin1252(text)); }
 
+namespace {
+
+// Why what `st` describes is no file readTextFile reads; empty when it is one.
+QString kindProblem(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return QStringLiteral("is a folder, not a file");
+  if (S_ISFIFO(st.st_mode)) return QStringLiteral("is a named pipe, not a plain file");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("is a device, not a plain file");
+  if (S_ISSOCK(st.st_mode)) return QStringLiteral("is a socket, not a plain file");
+  if (!S_ISREG(st.st_mode)) return QStringLiteral("is not a plain file");
+  if (st.st_size > kLargestTextFile)
+    return QStringLiteral("is larger than %1 MB, far more than a settings file holds").arg(kLargestTextFile >> 20);
+  return {};
+}
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Opens a file for reading as readTextFile reads it: looked at first, so that
+// nothing but a plain file is opened, then opened without waiting (a pipe
+// put in its place meanwhile does not block) and looked at once more through
+// the descriptor. -1 with `why` (empty when there is no file) on failure.
+int openPlainFile(const QString& host, QString& why) {
+  const QByteArray name = QFile::encodeName(host);
+  struct stat st {};
+  if (::stat(name.constData(), &st) != 0) {
+    why = errno == ENOENT ? QString() : QStringLiteral("cannot be read (%1)").arg(systemError(errno));
+    return -1;
+  }
+  if (!(why = kindProblem(st)).isEmpty()) return -1;
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ENOENT ? QString() : QStringLiteral("cannot be read (%1)").arg(systemError(errno));
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !(why = kindProblem(st)).isEmpty()) {
+    if (why.isEmpty()) why = QStringLiteral("cannot be read (%1)").arg(systemError(errno));
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
 bool readTextFile(const QString& path, QString& text) {
   const QString host = paths::toHost(path);
   // A file not yet named (settings before an edition is set up) is no file.
-  if (host.isEmpty() || QFileInfo(host).isDir()) return false;
-  QFile file(host);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  if (host.isEmpty()) return false;
+  QString why;
+  const int fd = openPlainFile(host, why);
+  if (fd < 0) return false;
+  QByteArray bytes;
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    // A file that grew past the bound since it was looked at is not read either.
+    if (n < 0 || bytes.size() + n > kLargestTextFile) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, n);
+  }
+  ::close(fd);
   text = decodeWin1252(bytes);
   return true;
 }
 
+<<<<<<< HEAD
 bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer, ReadFailure* failure) {
   auto fail = [&](int systemError, const QString& notPlain = {}) {
     if (failure) *failure = {systemError, notPlain};
     return false;
   };
+=======
+QString textFileProblem(const QString& path) {
+  const QString host = paths::toHost(path);
+  if (host.isEmpty()) return {};
+  QString why;
+  const int fd = openPlainFile(host, why);
+  if (fd >= 0) ::close(fd);
+  return why.isEmpty() ? QString() : host + u' ' + why;
+}
+
+bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer) {
+>>>>>>> settings
   const QString host = paths::toHost(path);
   if (host.isEmpty()) return fail(ENOENT);
   const QByteArray name = QFile::encodeName(host);
@@ -135,7 +211,10 @@ bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& 
 }
 
 bool writeTextFile(const QString& path, const QString& text) {
-  QSaveFile file(paths::toHost(path));
+  const QString host = paths::toHost(path);
+  struct stat st {};
+  if (host.isEmpty() || (::stat(QFile::encodeName(host).constData(), &st) == 0 && !S_ISREG(st.st_mode))) return false;
+  QSaveFile file(host);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray bytes = encodeWin1252(text);
   // Flushed here because commit() does not notice a failure of its own final

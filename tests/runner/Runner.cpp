@@ -8,6 +8,9 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "controls/Layout.h"
 #include "controls/Screen.h"
 #include "frame/MainWindow.h"
@@ -72,6 +75,7 @@ Runner::Runner(QString programDir, Mode mode) : programDir_(std::move(programDir
 
 Runner::~Runner() {
   diskFull_.reset();
+  if (savedUmask_ >= 0) ::umask(mode_t(savedUmask_));
   if (started_) {
     // The next scenario in this process starts clean; the main window last,
     // so that no closing question is asked.
@@ -96,6 +100,8 @@ const std::map<QString, Runner::Handler>& Runner::commands() {
       {"program-picture", &Runner::cmdProgramPicture},
       {"another-copy-running", &Runner::cmdAnotherCopy},
       {"printers", &Runner::cmdPrinters},
+      {"pipe", &Runner::cmdPipe},             {"link", &Runner::cmdLink},
+      {"mode", &Runner::cmdMode},             {"umask", &Runner::cmdUmask},
       {"answer", &Runner::cmdAnswer},         {"answer-file", &Runner::cmdAnswerFile},
       {"answer-keys", &Runner::cmdAnswerKeys},
       {"menu", &Runner::cmdMenu},             {"button", &Runner::cmdButton},
@@ -296,6 +302,41 @@ void Runner::cmdAnotherCopy(const QStringList& a) {
 void Runner::cmdPrinters(const QStringList& a) {
   // The desktop's printers from now on, the default first; none for no printer.
   host_.installedPrinters = a;
+}
+
+// A named pipe where a file is looked for.
+void Runner::cmdPipe(const QStringList& a) {
+  need(a, 1, "pipe \"C:\\path\"");
+  const QString host = paths::toHost(a[0]);
+  QDir().mkpath(QFileInfo(host).absolutePath());
+  if (::mkfifo(QFile::encodeName(host).constData(), 0600) != 0) fail(QStringLiteral("cannot make the pipe ") + a[0]);
+}
+
+// A symbolic link to a program path or a host path ("/dev/zero").
+void Runner::cmdLink(const QStringList& a) {
+  need(a, 2, "link \"C:\\path\" \"target\"");
+  const QString host = paths::toHost(a[0]);
+  QDir().mkpath(QFileInfo(host).absolutePath());
+  if (!QFile::link(paths::toHost(a[1]), host)) fail(QStringLiteral("cannot make the link ") + a[0]);
+}
+
+// "mode "C:\path" 0600": the permissions of a file or folder, in octal.
+void Runner::cmdMode(const QStringList& a) {
+  need(a, 2, "mode \"C:\\path\" <octal permissions>");
+  bool ok = false;
+  const uint mode = a[1].toUInt(&ok, 8);
+  if (!ok || ::chmod(QFile::encodeName(paths::toHost(a[0])).constData(), mode_t(mode)) != 0)
+    fail(QStringLiteral("cannot set the permissions of ") + a[0]);
+}
+
+// "umask 022": the permissions files and folders made from here on lack.
+void Runner::cmdUmask(const QStringList& a) {
+  need(a, 1, "umask <octal mask>");
+  bool ok = false;
+  const uint mask = a[0].toUInt(&ok, 8);
+  if (!ok) fail(QStringLiteral("umask wants an octal number"));
+  const int before = int(::umask(mode_t(mask)));
+  if (savedUmask_ < 0) savedUmask_ = before;
 }
 
 // ---- What the user does ----
@@ -644,9 +685,21 @@ void Runner::expectPause(const QStringList& a) {
   if (QString::number(since) != a[0]) fail(QStringLiteral("the program paused %1 ms").arg(since));
 }
 
+namespace {
+// "expect file|folder PATH mode 0700": the permissions of what is there, in octal.
+void expectMode(const QStringList& a) {
+  need(a, 3, "expect file|folder \"C:\\path\" mode <octal permissions>");
+  struct stat st {};
+  if (::stat(QFile::encodeName(paths::toHost(a[0])).constData(), &st) != 0) fail(QStringLiteral("nothing is there"));
+  const QString seen = QStringLiteral("%1").arg(uint(st.st_mode & 07777), 4, 8, QLatin1Char('0'));
+  if (seen != a[2]) fail(QStringLiteral("the permissions are ") + seen);
+}
+}  // namespace
+
 void Runner::expectFile(const QStringList& a) {
-  need(a, 2, "expect file \"C:\\path\" exists|missing | contains \"text\" | line \"text\" | equals \"text\"");
+  need(a, 2, "expect file \"C:\\path\" exists|missing | contains \"text\" | line \"text\" | equals \"text\" | mode 0600");
   const QString what = a[1].toLower();
+  if (what == u"mode") return expectMode(a);
   const bool exists = paths::fileExists(a[0]);
   if (what == u"exists" || what == u"missing") {
     if (exists != (what == u"exists")) fail(QStringLiteral("the file %1").arg(exists ? "exists" : "is missing"));
@@ -668,7 +721,8 @@ void Runner::expectFile(const QStringList& a) {
 }
 
 void Runner::expectFolder(const QStringList& a) {
-  need(a, 2, "expect folder \"C:\\path\" exists|missing");
+  need(a, 2, "expect folder \"C:\\path\" exists|missing | mode 0700");
+  if (a[1].toLower() == u"mode") return expectMode(a);
   const bool exists = paths::folderExists(a[0]);
   if (exists != (a[1].toLower() == u"exists")) fail(QStringLiteral("the folder %1").arg(exists ? "exists" : "is missing"));
 }

@@ -54,6 +54,10 @@ class Runner {
   void cmdProgramPicture(const QStringList& a);
   void cmdAnotherCopy(const QStringList& a);
   void cmdPrinters(const QStringList& a);
+  void cmdPipe(const QStringList& a);
+  void cmdLink(const QStringList& a);
+  void cmdMode(const QStringList& a);
+  void cmdUmask(const QStringList& a);
   // What the user does.
   void cmdAnswer(const QStringList& a);
   void cmdAnswerFile(const QStringList& a);
@@ -118,6 +122,7 @@ class Runner {
   std::unique_ptr<WidgetHost> widgetHost_;
   std::unique_ptr<MainWindowView> window_;
   std::unique_ptr<UserInput> input_;
+  int savedUmask_ = -1;  // the process's own, while a scenario set another
   bool started_ = false;
   size_t checkedModals_ = 0;
   long long checkedPause_ = 0;

@@ -1,4 +1,5 @@
 // Windows program paths on the host's folders.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/CaseNames.h"
@@ -133,6 +134,31 @@ TEST_F(TempDrive, TellsTheSameFileBehindAnotherSpelling) {
   };
   for (const auto& c : cases) EXPECT_EQ(paths::sameFile("C:\\Forms\\A.B.velmora", c.other), c.same) << c.other;
   EXPECT_FALSE(paths::sameFile("C:\\Forms\\Missing.velmora", "C:\\Forms\\Missing.velmora"));
+}
+
+// Folders the program makes are its user's alone, whatever the umask; a
+// folder that is there already keeps its permissions.
+TEST_F(TempDrive, MadeFoldersArePrivate) {
+  const mode_t umask = ::umask(022);
+  ASSERT_TRUE(QDir().mkdir(hostPath("Shared")));
+  ASSERT_TRUE(QFile::setPermissions(hostPath("Shared"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                             QFile::ReadGroup | QFile::ExeGroup));
+  qv::paths::setDriveRoot(u'C', hostPath("home/trainer/Quorvane"));
+  const bool made = paths::makeFolder("C:\\Forms");
+  const bool madePath = paths::makeFolderPath(hostPath("Shared/PDF/2025"));
+  const bool again = paths::makeFolder(hostPath("Shared"));
+  ::umask(umask);
+  EXPECT_TRUE(made);
+  EXPECT_TRUE(madePath);
+  EXPECT_FALSE(again) << "it exists already";
+  const auto mode = [&](const char* name) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(hostPath(name)).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+  };
+  for (const char* folder : {"home", "home/trainer", "home/trainer/Quorvane", "home/trainer/Quorvane/Forms",
+                           "Shared/PDF", "Shared/PDF/2025"})
+    EXPECT_EQ(mode(folder), 0700) << folder;
+  EXPECT_EQ(mode("Shared"), 0750);
 }
 
 TEST(PathsJoin, AddsOneSeparator) {
