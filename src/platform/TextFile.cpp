@@ -57,7 +57,7 @@ QString kindOfFile(mode_t mode) {
   if (S_ISCHR(mode)) return QStringLiteral("a character device");
   if (S_ISBLK(mode)) return QStringLiteral("a block device");
   if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-  return QStringLiteral("no plain file");
+  return QStringLiteral("something other than a file");
 }
 
 }  // namespace
@@ -90,10 +90,7 @@ namespace {
 // Why what `st` describes is no file readTextFile reads; empty when it is one.
 QString kindProblem(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return QStringLiteral("is a folder, not a file");
-  if (S_ISFIFO(st.st_mode)) return QStringLiteral("is a named pipe, not a plain file");
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("is a device, not a plain file");
-  if (S_ISSOCK(st.st_mode)) return QStringLiteral("is a socket, not a plain file");
-  if (!S_ISREG(st.st_mode)) return QStringLiteral("is not a plain file");
+  if (!S_ISREG(st.st_mode)) return QStringLiteral("is %1, not a plain file").arg(kindOfFile(st.st_mode));
   if (st.st_size > kLargestTextFile)
     return QStringLiteral("is larger than %1 MB, far more than a settings file holds").arg(kLargestTextFile >> 20);
   return {};
@@ -153,13 +150,6 @@ bool readTextFile(const QString& path, QString& text) {
   return true;
 }
 
-<<<<<<< HEAD
-bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer, ReadFailure* failure) {
-  auto fail = [&](int systemError, const QString& notPlain = {}) {
-    if (failure) *failure = {systemError, notPlain};
-    return false;
-  };
-=======
 QString textFileProblem(const QString& path) {
   const QString host = paths::toHost(path);
   if (host.isEmpty()) return {};
@@ -169,8 +159,11 @@ QString textFileProblem(const QString& path) {
   return why.isEmpty() ? QString() : host + u' ' + why;
 }
 
-bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer) {
->>>>>>> settings
+bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer, ReadFailure* failure) {
+  auto fail = [&](int systemError, const QString& notPlain = {}) {
+    if (failure) *failure = {systemError, notPlain};
+    return false;
+  };
   const QString host = paths::toHost(path);
   if (host.isEmpty()) return fail(ENOENT);
   const QByteArray name = QFile::encodeName(host);

@@ -22,7 +22,6 @@ inline constexpr qint64 kLargestTextFile = 4 * 1024 * 1024;
 // (links followed) of at most kLargestTextFile bytes: a named pipe is not
 // waited on, a device not read without end.
 bool readTextFile(const QString& path, QString& text);
-<<<<<<< HEAD
 
 // Why a file could not be read, as the system tells it.
 struct ReadFailure {
@@ -30,11 +29,9 @@ struct ReadFailure {
   QString notPlain;     // what stands there when it is no plain file: "a named pipe", ...
 };
 
-=======
 // Why readTextFile cannot read the file, as "<host path> is ..."; empty when
 // it can, or when there is no file.
 QString textFileProblem(const QString& path);
->>>>>>> settings
 // Reads the file's first line, up to its first CR or LF, and no more than
 // `longest` characters of it: nothing after them is read, however large the
 // file. `longer` says the line goes on past them. Only a plain file (after

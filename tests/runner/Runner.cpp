@@ -94,7 +94,7 @@ const std::map<QString, Runner::Handler>& Runner::commands() {
   static const std::map<QString, Handler> table = {
       {"start", &Runner::cmdStart},           {"file", &Runner::cmdFile},
       {"bytes", &Runner::cmdBytes},           {"folder", &Runner::cmdFolder},
-      {"drive-root", &Runner::cmdDriveRoot},  {"link", &Runner::cmdLink},
+      {"drive-root", &Runner::cmdDriveRoot},
       {"remove", &Runner::cmdRemove},         {"program-file", &Runner::cmdProgramFile},
       {"remove-program-file", &Runner::cmdRemoveProgramFile},
       {"program-picture", &Runner::cmdProgramPicture},
@@ -241,11 +241,6 @@ void Runner::cmdDriveRoot(const QStringList& a) {
   // none: the drive's folder comes from the environment, which a scenario
   // starts without QUORVANE_DRIVE_<letter> and HOME.
   paths::setDriveRoot(a[0].at(0), a[1] == u"none" ? QString() : QDir(drive_->path()).filePath(a[1]));
-}
-
-void Runner::cmdLink(const QStringList& a) {
-  need(a, 2, "link \"C:\\path\" \"target, as the link holds it\"");
-  if (!QFile::link(a[1], paths::toHost(a[0]))) fail(QStringLiteral("cannot make the link ") + a[0]);
 }
 
 void Runner::cmdRemove(const QStringList& a) {

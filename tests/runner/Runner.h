@@ -47,7 +47,6 @@ class Runner {
   void cmdBytes(const QStringList& a);
   void cmdFolder(const QStringList& a);
   void cmdDriveRoot(const QStringList& a);
-  void cmdLink(const QStringList& a);
   void cmdRemove(const QStringList& a);
   void cmdProgramFile(const QStringList& a);
   void cmdRemoveProgramFile(const QStringList& a);

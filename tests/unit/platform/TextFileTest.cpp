@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a file in the device's place. The pipe shows that check.
         PlaceCase{"a link to a device that never ends",
                   [](const QString& h) { ASSERT_TRUE(QFile::link("/dev/zero", h)); }, false,
-                  "is a device, not a plain file", -1},
+                  "is a character device, not a plain file", -1},
         PlaceCase{"a folder", [](const QString& h) { ASSERT_TRUE(QDir().mkdir(h)); }, false,
                   "is a folder, not a file", 0}),
     qv::test::ByWhat());
