@@ -22,6 +22,7 @@
 #include "runtime/Error.h"
 #include "runner/WidgetHost.h"
 #include "runner/WidgetInput.h"
+#include "support/DrawnBottom.h"
 #include "view/MainWindowView.h"
 
 namespace qv::scenario {
@@ -696,7 +697,7 @@ void Runner::expectPicture(const QStringList& a) {
     return;
   }
   // "ending-at <control>": the picture is as high as the document, down to
-  // there; "reaching <control>": as wide, across to there.
+  // the control's last inked row; "reaching <control>": as wide, across to there.
   const int at = a.indexOf(QStringLiteral("ending-at"));
   const int across = a.indexOf(QStringLiteral("reaching"));
   // The screen's latest picture.
@@ -704,9 +705,9 @@ void Runner::expectPicture(const QStringList& a) {
     const Picture& p = *it;
     if (p.screen.compare(a[0], Qt::CaseInsensitive) != 0) continue;
     if (at > 0) {
-      const Control& end = target(a.value(at + 1));
-      if (p.heightTwips != end.top() + end.height())
-        fail(QStringLiteral("the picture was %1 twips high, %2 ends at %3").arg(p.heightTwips).arg(a.value(at + 1)).arg(end.top() + end.height()));
+      const int end = qvtest::drawnBottom(target(a.value(at + 1)));
+      if (p.heightTwips != end)
+        fail(QStringLiteral("the picture was %1 twips high, %2 ends at %3").arg(p.heightTwips).arg(a.value(at + 1)).arg(end));
     }
     if (across > 0) {
       const Control& end = target(a.value(across + 1));
@@ -751,9 +752,9 @@ void Runner::expectPrinted(const QStringList& a) {
   if (a.contains(QStringLiteral("white")) && !job.whiteFields) fail(QStringLiteral("a field was not white when it printed"));
   if (at > 0) {
     // The page ends where the named control does.
-    const Control& end = target(a.value(at + 1));
-    if (job.heightTwips != end.top() + end.height())
-      fail(QStringLiteral("the page was %1 twips high, %2 ends at %3").arg(job.heightTwips).arg(a.value(at + 1)).arg(end.top() + end.height()));
+    const int end = qvtest::drawnBottom(target(a.value(at + 1)));
+    if (job.heightTwips != end)
+      fail(QStringLiteral("the page was %1 twips high, %2 ends at %3").arg(job.heightTwips).arg(a.value(at + 1)).arg(end));
   }
   checkSheet(a, QStringLiteral("page"), job.widthTwips, job.heightTwips, job.shown);
 }
