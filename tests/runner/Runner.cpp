@@ -842,6 +842,7 @@ QString Runner::controlProperty(Control& c, const QString& prop) const {
   if (p == u"backcolor") return layout::colorText(c.backColor());
   if (p == u"forecolor") return layout::colorText(c.foreColor());
   if (p == u"visible") return boolText(c.effectivelyVisible());
+  if (p == u"in-sight") return boolText(input_->inSight(c));
   if (p == u"enabled") return boolText(c.effectivelyEnabled());
   if (p == u"locked") return boolText(c.locked());
   if (p == u"value") return QString::number(c.value());

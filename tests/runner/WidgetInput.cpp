@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -190,6 +191,24 @@ class WidgetInput final : public UserInput {
     const QImage unmarked = w->grab().toImage();
     window->setAttribute(Qt::WA_KeyboardFocusChange, marked);
     return seen != unmarked;
+  }
+
+  bool inSight(Control& c) override {
+    ScreenView* view = viewOf(*c.screen());
+    QWidget* area = window_.mdiArea()->viewport();
+    if (!area->isAncestorOf(view)) fail(QStringLiteral("%1 is not in the main window's area").arg(c.screen()->name()));
+    QRect seen;
+    if (QWidget* w = view->widgetFor(c)) {
+      seen = QRect(w->mapTo(area, QPoint(0, 0)), w->size());
+    } else {
+      // Graphical controls are painted by their container.
+      QWidget* surface = c.container() ? view->widgetFor(*c.container()) : view;
+      QRect r = ScreenPainter::rectOf(c);
+      if (c.container()) r.translate(ScreenPainter::clientOffset(*c.container()));
+      seen = QRect(surface->mapTo(area, QPoint(twipsToPixels(r.x()), twipsToPixels(r.y()))),
+                   QSize(twipsToPixels(r.width()), twipsToPixels(r.height())));
+    }
+    return area->rect().contains(seen);
   }
 
   void settle() override { settleEvents(); }

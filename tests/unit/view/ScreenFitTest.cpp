@@ -35,9 +35,8 @@ using qvtest::EngineTest;
 // The windows shown modally: they are windows of their own, not in the area.
 const QStringList kDialogs = {QStringLiteral("F6_K1Help"), QStringLiteral("F7_Save"), QStringLiteral("F8_ErrLog"),
                               QStringLiteral("F9_MBX")};
-// The screens larger than the area: the 1095-A's thirteen monthly rows make
-// it taller, the 1095-C is wider and taller.
-const QStringList kLargerThanTheArea = {QStringLiteral("TF_1095A"), QStringLiteral("TF_1095C")};
+// The one screen larger than the area: the 1095-C is wider and taller.
+const QStringList kLargerThanTheArea = {QStringLiteral("TF_1095C")};
 
 QStringList layoutNames() {
   QStringList names;
