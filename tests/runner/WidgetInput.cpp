@@ -197,18 +197,8 @@ class WidgetInput final : public UserInput {
     ScreenView* view = viewOf(*c.screen());
     QWidget* area = window_.mdiArea()->viewport();
     if (!area->isAncestorOf(view)) fail(QStringLiteral("%1 is not in the main window's area").arg(c.screen()->name()));
-    QRect seen;
-    if (QWidget* w = view->widgetFor(c)) {
-      seen = QRect(w->mapTo(area, QPoint(0, 0)), w->size());
-    } else {
-      // Graphical controls are painted by their container.
-      QWidget* surface = c.container() ? view->widgetFor(*c.container()) : view;
-      QRect r = ScreenPainter::rectOf(c);
-      if (c.container()) r.translate(ScreenPainter::clientOffset(*c.container()));
-      seen = QRect(surface->mapTo(area, QPoint(twipsToPixels(r.x()), twipsToPixels(r.y()))),
-                   QSize(twipsToPixels(r.width()), twipsToPixels(r.height())));
-    }
-    return area->rect().contains(seen);
+    const QRect place = view->placeOf(c);
+    return area->rect().contains(QRect(view->mapTo(area, place.topLeft()), place.size()));
   }
 
   void settle() override { settleEvents(); }
