@@ -540,6 +540,10 @@ void Screen::chooseListItem(Control& combo, int index) {
 
 // ---- Observer ----
 
+void Screen::bringIntoView(Control& c) {
+  if (observer_ && loaded_ && c.screen() == this) observer_->bringIntoView(c);
+}
+
 void Screen::notifyChanged(Control& c, Prop what) {
   if (observer_) observer_->controlChanged(c, what);
   if (what == Prop::Text && &c == active_ && !inValidate_) untyped_ = taken_ = nullptr;

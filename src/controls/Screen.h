@@ -27,6 +27,9 @@ class ScreenObserver {
   virtual void screenChanged(Screen& s) = 0;          // caption, size, colours, menus
   virtual void controlsRebuilt(Screen& s) = 0;        // loaded: a new set of controls
   virtual void screenUnloaded(Screen& s) = 0;         // controls are gone
+  // The control should be in sight: a screen larger than the area it is
+  // shown in scrolls to it.
+  virtual void bringIntoView(Control&) {}
 };
 
 // A document window's frame (twips): sizing borders of 4 pixels and a title
@@ -187,6 +190,8 @@ class Screen {
 
   // Called by controls when a property changes.
   void notifyChanged(Control& c, Prop what);
+  // Asks the view to scroll the control into sight (ScreenObserver::bringIntoView).
+  void bringIntoView(Control& c);
 
   // Every loaded screen, in the order they were loaded; the loaded one
   // activated last (activation order is kept, so closing a dialog gives the

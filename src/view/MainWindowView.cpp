@@ -249,16 +249,7 @@ ScreenView* MainWindowView::viewFor(const Screen& child) const { return views_.v
 void MainWindowView::bringIntoView(QWidget* widget) {
   QWidget* area = mdi_->viewport();
   if (!widget || !area->isAncestorOf(widget)) return;
-  const QRect r(widget->mapTo(area, QPoint(0, 0)), widget->size());
-  const QRect seen = area->rect();
-  constexpr int kMargin = 8;  // a little of the box's surroundings too
-  auto scrollBy = [](QScrollBar* bar, int by) {
-    if (by != 0) bar->setValue(bar->value() + by);
-  };
-  if (r.bottom() > seen.bottom()) scrollBy(mdi_->verticalScrollBar(), r.bottom() - seen.bottom() + kMargin);
-  else if (r.top() < seen.top()) scrollBy(mdi_->verticalScrollBar(), r.top() - seen.top() - kMargin);
-  if (r.right() > seen.right()) scrollBy(mdi_->horizontalScrollBar(), r.right() - seen.right() + kMargin);
-  else if (r.left() < seen.left()) scrollBy(mdi_->horizontalScrollBar(), r.left() - seen.left() - kMargin);
+  scrollIntoSight(*mdi_, QRect(widget->mapTo(area, QPoint(0, 0)), widget->size()));
 }
 
 void MainWindowView::giveKeyboard() {

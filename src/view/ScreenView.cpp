@@ -184,17 +184,30 @@ void ScreenView::screenUnloaded(Screen&) {
   emit unloaded();
 }
 
+QRect ScreenView::onSurface(const Control& c) const {
+  QRect r = ScreenPainter::rectOf(c);
+  if (c.container()) r.translate(ScreenPainter::clientOffset(*c.container()));
+  return {twipsToPixels(r.x()), twipsToPixels(r.y()), twipsToPixels(r.width()), twipsToPixels(r.height())};
+}
+
+QRect ScreenView::placeOf(const Control& c) const {
+  if (QWidget* w = widgetFor(c)) return {w->mapTo(this, QPoint(0, 0)), w->size()};
+  const QRect r = onSurface(c);
+  return {surfaceOf(c.container())->mapTo(this, r.topLeft()), r.size()};
+}
+
+void ScreenView::bringIntoView(Control& c) {
+  if (destroying_ || c.screen() != &screen_ || !screen_.loaded()) return;
+  emit sightWanted(placeOf(c));
+}
+
 void ScreenView::repaintGraphical(const Control& c, bool wholeSurface) {
   QWidget* surface = surfaceOf(c.container());
   if (wholeSurface) {
     surface->update();
     return;
   }
-  QRect r = ScreenPainter::rectOf(c);
-  if (c.container()) r.translate(ScreenPainter::clientOffset(*c.container()));
-  const QRect pixels(twipsToPixels(r.x()), twipsToPixels(r.y()), twipsToPixels(r.width()),
-                     twipsToPixels(r.height()));
-  surface->update(pixels.adjusted(-1, -1, 1, 1));
+  surface->update(onSurface(c).adjusted(-1, -1, 1, 1));
 }
 
 // ---- Focus ----

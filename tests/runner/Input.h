@@ -58,6 +58,10 @@ class UserInput {
     (void)c;
     return true;
   }
+  // Whether all of the control shows in the main window's area: through the
+  // widgets, in the area as it is scrolled; the model does not scroll, so
+  // there in the area's top left part, where the screen is placed.
+  virtual bool inSight(Control& c) = 0;
   // Lets the windows catch up after a step (repaints, deferred deletes).
   virtual void settle() {}
 };

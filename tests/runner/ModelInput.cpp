@@ -1,4 +1,5 @@
 // The scenario's user acting on the model directly, as the view hands input on.
+#include <QRect>
 #include <map>
 
 #include "controls/Screen.h"
@@ -74,6 +75,15 @@ class ModelInput final : public UserInput {
   void minimizeWindow(Screen& screen) override { screen.setMinimized(true); }
 
   Control* keyboardControl() override { return keyboardScreen().activeControl(); }
+
+  bool inSight(Control& c) override {
+    QRect place(c.left(), c.top(), c.width(), c.height());
+    for (const Control* k = c.container(); k; k = k->container()) place.translate(k->left(), k->top());
+    // A document window's inside lies inside its borders, under its title bar.
+    const Screen& s = *c.screen();
+    place.translate(s.left() + s.frameWidth() / 2, s.top() + s.frameHeight() - s.frameWidth() / 2);
+    return QRect(0, 0, mainWindow().scaleWidth(), mainWindow().scaleHeight()).contains(place);
+  }
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "runtime/Error.h"
 #include "runner/WidgetHost.h"
 #include "runner/WidgetInput.h"
+#include "support/DrawnBottom.h"
 #include "view/MainWindowView.h"
 
 namespace qv::scenario {
@@ -777,7 +778,7 @@ void Runner::expectPicture(const QStringList& a) {
     return;
   }
   // "ending-at <control>": the picture is as high as the document, down to
-  // there; "reaching <control>": as wide, across to there.
+  // the control's last inked row; "reaching <control>": as wide, across to there.
   const int at = a.indexOf(QStringLiteral("ending-at"));
   const int across = a.indexOf(QStringLiteral("reaching"));
   // The screen's latest picture.
@@ -785,9 +786,9 @@ void Runner::expectPicture(const QStringList& a) {
     const Picture& p = *it;
     if (p.screen.compare(a[0], Qt::CaseInsensitive) != 0) continue;
     if (at > 0) {
-      const Control& end = target(a.value(at + 1));
-      if (p.heightTwips != end.top() + end.height())
-        fail(QStringLiteral("the picture was %1 twips high, %2 ends at %3").arg(p.heightTwips).arg(a.value(at + 1)).arg(end.top() + end.height()));
+      const int end = qvtest::drawnBottom(target(a.value(at + 1)));
+      if (p.heightTwips != end)
+        fail(QStringLiteral("the picture was %1 twips high, %2 ends at %3").arg(p.heightTwips).arg(a.value(at + 1)).arg(end));
     }
     if (across > 0) {
       const Control& end = target(a.value(across + 1));
@@ -832,9 +833,9 @@ void Runner::expectPrinted(const QStringList& a) {
   if (a.contains(QStringLiteral("white")) && !job.whiteFields) fail(QStringLiteral("a field was not white when it printed"));
   if (at > 0) {
     // The page ends where the named control does.
-    const Control& end = target(a.value(at + 1));
-    if (job.heightTwips != end.top() + end.height())
-      fail(QStringLiteral("the page was %1 twips high, %2 ends at %3").arg(job.heightTwips).arg(a.value(at + 1)).arg(end.top() + end.height()));
+    const int end = qvtest::drawnBottom(target(a.value(at + 1)));
+    if (job.heightTwips != end)
+      fail(QStringLiteral("the page was %1 twips high, %2 ends at %3").arg(job.heightTwips).arg(a.value(at + 1)).arg(end));
   }
   checkSheet(a, QStringLiteral("page"), job.widthTwips, job.heightTwips, job.shown);
 }
@@ -922,6 +923,7 @@ QString Runner::controlProperty(Control& c, const QString& prop) const {
   if (p == u"backcolor") return layout::colorText(c.backColor());
   if (p == u"forecolor") return layout::colorText(c.foreColor());
   if (p == u"visible") return boolText(c.effectivelyVisible());
+  if (p == u"in-sight") return boolText(input_->inSight(c));
   if (p == u"enabled") return boolText(c.effectivelyEnabled());
   if (p == u"locked") return boolText(c.locked());
   if (p == u"value") return QString::number(c.value());

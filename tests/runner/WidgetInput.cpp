@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -225,6 +226,14 @@ class WidgetInput final : public UserInput {
     const QImage unmarked = w->grab().toImage();
     window->setAttribute(Qt::WA_KeyboardFocusChange, marked);
     return seen != unmarked;
+  }
+
+  bool inSight(Control& c) override {
+    ScreenView* view = viewOf(*c.screen());
+    QWidget* area = window_.mdiArea()->viewport();
+    if (!area->isAncestorOf(view)) fail(QStringLiteral("%1 is not in the main window's area").arg(c.screen()->name()));
+    const QRect place = view->placeOf(c);
+    return area->rect().contains(QRect(view->mapTo(area, place.topLeft()), place.size()));
   }
 
   void settle() override { settleEvents(); }
