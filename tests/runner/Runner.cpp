@@ -576,6 +576,7 @@ void Runner::expectMbx(const QStringList& a) {
   const ShownModal& m = host_.modals()[checkedModals_++];
   // The box shows "Message Number: N" first for every number but 800.
   static const QRegularExpression numberLine(QStringLiteral("^Message Number: (\\d+)\r"));
+  static const QRegularExpression lineKey(QStringLiteral("^line(\\d+)$"));
   const auto nm = numberLine.match(m.text);
   const QString number = nm.hasMatch() ? nm.captured(1) : QStringLiteral("800");
   const QString text = nm.hasMatch() ? m.text.mid(nm.capturedLength()) : m.text;
@@ -590,6 +591,8 @@ void Runner::expectMbx(const QStringList& a) {
     else if (key == u"contains") ok = readable(seen = text).contains(readable(want));
     else if (key == u"pressed") ok = (seen = m.pressed) == want;
     else if (key == u"buttons") ok = (seen = m.buttons.join(u'|')) == want;
+    else if (const auto lm = lineKey.match(key); lm.hasMatch())  // "line3": that line as shown, blanks and all
+      ok = (seen = text.split(u'\r').value(lm.captured(1).toInt() - 1)) == want;
     else fail(QStringLiteral("unknown message box detail ") + a[i]);
     if (!ok) fail(QStringLiteral("message box %1: saw %2").arg(key, quoted(key == u"text" ? readable(seen) : seen)));
   }
