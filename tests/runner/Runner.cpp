@@ -105,7 +105,7 @@ const std::map<QString, Runner::Handler>& Runner::commands() {
       {"choose", &Runner::cmdChoose},         {"clipboard", &Runner::cmdClipboard},
       {"disk-full", &Runner::cmdDiskFull},
       {"close", &Runner::cmdClose},         {"look", &Runner::cmdLook},
-      {"minimize", &Runner::cmdMinimize},
+      {"minimize", &Runner::cmdMinimize},     {"resize", &Runner::cmdResize},
       {"expect", &Runner::cmdExpect},
   };
   return table;
@@ -404,6 +404,18 @@ void Runner::cmdClose(const QStringList& a) {
   need(a, 1, "close <Screen>   (its window's close box; F0_MDI: the main window)");
   requireStarted();
   input_->closeWindow(screenNamed(a[0]));
+}
+
+// "resize F0_MDI 21000 12030": the user drags the main window's border until
+// it is that wide and high (twips, as the main screen holds its size).
+void Runner::cmdResize(const QStringList& a) {
+  need(a, 3, "resize F0_MDI <width> <height>   (twips)");
+  requireStarted();
+  if (&screenNamed(a[0]) != &mainWindow()) fail(QStringLiteral("only the main window is resized"));
+  bool okWidth = false, okHeight = false;
+  const int width = a[1].toInt(&okWidth), height = a[2].toInt(&okHeight);
+  if (!okWidth || !okHeight) fail(QStringLiteral("resize wants a width and a height in twips"));
+  input_->resizeMainWindow(mainWindow(), width, height);
 }
 
 void Runner::cmdMinimize(const QStringList& a) {
