@@ -13,6 +13,7 @@
 
 #include "controls/Control.h"
 #include "controls/Menu.h"
+#include "controls/TextEditing.h"
 
 namespace qv {
 
@@ -167,6 +168,17 @@ class Screen {
   // then MouseDown, the control's own action (check box toggles, option
   // button chosen) and Click.
   void click(Control& c, int button = 1);
+  // The left button in a text box. A press puts the caret at the text
+  // position under the pointer (asked once the focus is there: GotFocus may
+  // change the text), or a double click selects the word there; moving with
+  // the button held selects from where it went down to `pos`, until the
+  // button is released. The press raises MouseDown and Click as a click does.
+  void pressInText(Control& box, const std::function<int()>& pointer, bool doubleClick = false);
+  void dragInText(Control& box, int pos);
+  void releaseMouse();
+  // Where a multi-line box's lines wrap as shown (the view tells, it knows
+  // the fonts); without it, Home, End, Up and Down go by the text's lines.
+  void setLineGeometry(const LineGeometry* g) { lineGeometry_ = g; }
   // Choosing an entry of a combo box's list.
   void chooseListItem(Control& combo, int index);
 
@@ -246,6 +258,8 @@ class Screen {
   Control* taken_ = nullptr;    // the focused control, validated by validateActive
   bool validatingInPlace_ = false;
   bool lastMoveCancelled_ = false;
+  Control* mouseInText_ = nullptr;  // the box a left press put the caret in
+  const LineGeometry* lineGeometry_ = nullptr;
   ScreenObserver* observer_ = nullptr;
 };
 

@@ -4,8 +4,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Paths.h"
 
@@ -37,6 +42,15 @@ struct CodePage {
 const CodePage& codePage() {
   static const CodePage page;
   return page;
+}
+
+// What a file that is no plain file and no folder is, for messages.
+QString kindOfFile(mode_t mode) {
+  if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
+  if (S_ISCHR(mode)) return QStringLiteral("a character device");
+  if (S_ISBLK(mode)) return QStringLiteral("a block device");
+  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+  return QStringLiteral("no plain file");
 }
 
 }  // namespace
@@ -76,26 +90,45 @@ bool readTextFile(const QString& path, QString& text) {
   return true;
 }
 
-bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer) {
+bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer, ReadFailure* failure) {
+  auto fail = [&](int systemError, const QString& notPlain = {}) {
+    if (failure) *failure = {systemError, notPlain};
+    return false;
+  };
   const QString host = paths::toHost(path);
-  if (QFileInfo(host).isDir()) return false;
-  QFile file(host);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (host.isEmpty()) return fail(ENOENT);
+  const QByteArray name = QFile::encodeName(host);
+  // What stands there is looked at before it is opened: opening a pipe waits
+  // for a writer, and opening a device may act on it.
+  struct stat st {};
+  if (::stat(name.constData(), &st) != 0) return fail(errno);
+  if (S_ISDIR(st.st_mode)) return fail(EISDIR);
+  if (!S_ISREG(st.st_mode)) return fail(0, kindOfFile(st.st_mode));
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+  // The file may have been replaced since it was looked at.
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : 0, kindOfFile(st.st_mode));
   QByteArray bytes;
   longer = false;
-  constexpr qint64 kChunk = 64 * 1024;
+  constexpr qsizetype kChunk = 64 * 1024;
+  QByteArray chunk(kChunk, Qt::Uninitialized);
   for (;;) {
-    const QByteArray chunk = file.read(kChunk);
-    if (file.error() != QFileDevice::NoError) return false;
+    const ssize_t got = ::read(fd, chunk.data(), size_t(kChunk));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno);
+    }
     qsizetype end = 0;
-    while (end < chunk.size() && chunk[end] != '\r' && chunk[end] != '\n') ++end;
-    bytes += chunk.left(end);
+    while (end < got && chunk[end] != '\r' && chunk[end] != '\n') ++end;
+    bytes.append(chunk.constData(), end);
     if (bytes.size() > longest) {
       bytes.truncate(longest);
       longer = true;
       break;
     }
-    if (end < chunk.size() || chunk.size() < kChunk) break;  // the line ends, or the file does
+    if (end < got || got == 0) break;  // the line ends, or the file does
   }
   line = decodeWin1252(bytes);
   return true;

@@ -145,18 +145,20 @@ void applyText(QWidget* w, const Control& c) {
   }
 }
 
+// The selection from its anchor to the caret, so that the caret shows at the
+// end the user moves (the start of a selection made leftwards).
 void applySelection(QWidget* w, const Control& c) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     if (c.selLength() > 0) {
-      e->setSelection(c.selStart(), c.selLength());
+      e->setSelection(c.anchor(), c.caret() - c.anchor());
     } else {
       e->deselect();
       e->setCursorPosition(c.selStart());
     }
   } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
     QTextCursor cursor(t->document());
-    cursor.setPosition(widgetTextPosition(c.text(), c.selStart()));
-    cursor.setPosition(widgetTextPosition(c.text(), c.selStart() + c.selLength()), QTextCursor::KeepAnchor);
+    cursor.setPosition(widgetTextPosition(c.text(), c.anchor()));
+    cursor.setPosition(widgetTextPosition(c.text(), c.caret()), QTextCursor::KeepAnchor);
     t->setTextCursor(cursor);
   }
 }

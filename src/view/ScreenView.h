@@ -11,6 +11,7 @@
 
 #include "controls/Screen.h"
 #include "view/ScreenPainter.h"
+#include "view/ShownLines.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -70,8 +71,7 @@ class ScreenView : public QWidget, public ScreenObserver {
   ScreenPainter painter_;
   QHash<const Control*, QWidget*> widgets_;
   QHash<const QObject*, Control*> owners_;  // widget or its input surface -> control
-  Control* dragging_ = nullptr;              // text box under a mouse selection
-  int dragAnchor_ = 0;
+  ShownLines lines_;                         // what the screen's Up and Down go by
   bool destroying_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace qv {
 class Control;
@@ -35,6 +36,14 @@ class UserInput {
   // ways; through the widgets the keyboard must follow it).
   virtual void focus(Control& c) = 0;
   virtual void type(const QString& text) = 0;
+  // The left button pressed in a text box over a position of its text,
+  // moved to another with the button held and released there.
+  virtual void drag(Control& box, int from, int to) = 0;
+  // A double click over a position of a text box's text.
+  virtual void doubleClick(Control& box, int at) = 0;
+  // The selection a text box shows: its anchor and caret, as positions of
+  // its text. Through the widgets, what the widget shows.
+  virtual std::pair<int, int> shownSelection(Control& box) = 0;
   virtual void key(const KeyName& k) = 0;
   virtual void choose(Control& combo, int index) = 0;
   // Closes a screen's window by its close box.

@@ -90,7 +90,7 @@ const std::map<QString, Runner::Handler>& Runner::commands() {
   static const std::map<QString, Handler> table = {
       {"start", &Runner::cmdStart},           {"file", &Runner::cmdFile},
       {"bytes", &Runner::cmdBytes},           {"folder", &Runner::cmdFolder},
-      {"drive-root", &Runner::cmdDriveRoot},
+      {"drive-root", &Runner::cmdDriveRoot},  {"link", &Runner::cmdLink},
       {"remove", &Runner::cmdRemove},         {"program-file", &Runner::cmdProgramFile},
       {"remove-program-file", &Runner::cmdRemoveProgramFile},
       {"program-picture", &Runner::cmdProgramPicture},
@@ -102,6 +102,7 @@ const std::map<QString, Runner::Handler>& Runner::commands() {
       {"click", &Runner::cmdClick},           {"focus", &Runner::cmdFocus},
       {"click-while-printing", &Runner::cmdClickWhilePrinting},
       {"type", &Runner::cmdType},             {"key", &Runner::cmdKey},
+      {"drag", &Runner::cmdDrag},             {"double-click", &Runner::cmdDoubleClick},
       {"choose", &Runner::cmdChoose},         {"clipboard", &Runner::cmdClipboard},
       {"disk-full", &Runner::cmdDiskFull},
       {"close", &Runner::cmdClose},         {"look", &Runner::cmdLook},
@@ -230,8 +231,15 @@ void Runner::cmdFolder(const QStringList& a) {
 }
 
 void Runner::cmdDriveRoot(const QStringList& a) {
-  need(a, 2, "drive-root <letter> \"path inside the scenario's temporary folder\"");
-  paths::setDriveRoot(a[0].at(0), QDir(drive_->path()).filePath(a[1]));
+  need(a, 2, "drive-root <letter> \"path inside the scenario's temporary folder\" | none");
+  // none: the drive's folder comes from the environment, which a scenario
+  // starts without QUORVANE_DRIVE_<letter> and HOME.
+  paths::setDriveRoot(a[0].at(0), a[1] == u"none" ? QString() : QDir(drive_->path()).filePath(a[1]));
+}
+
+void Runner::cmdLink(const QStringList& a) {
+  need(a, 2, "link \"C:\\path\" \"target, as the link holds it\"");
+  if (!QFile::link(a[1], paths::toHost(a[0]))) fail(QStringLiteral("cannot make the link ") + a[0]);
 }
 
 void Runner::cmdRemove(const QStringList& a) {
@@ -389,6 +397,30 @@ void Runner::cmdKey(const QStringList& a) {
     input_->key(parseKeyName(k));
     input_->settle();
   }
+}
+
+namespace {
+int textPosition(const Control& box, const QString& word) {
+  bool ok = false;
+  const int at = word.toInt(&ok);
+  if (!ok || at < 0 || at > box.text().size())
+    fail(QStringLiteral("%1 is no position of the text of %2").arg(word, box.displayName()));
+  return at;
+}
+}  // namespace
+
+void Runner::cmdDrag(const QStringList& a) {
+  need(a, 3, "drag <text box> <from> <to>   (positions of its text)");
+  requireStarted();
+  Control& box = target(a[0]);
+  input_->drag(box, textPosition(box, a[1]), textPosition(box, a[2]));
+}
+
+void Runner::cmdDoubleClick(const QStringList& a) {
+  need(a, 2, "double-click <text box> <at>   (a position of its text)");
+  requireStarted();
+  Control& box = target(a[0]);
+  input_->doubleClick(box, textPosition(box, a[1]));
 }
 
 void Runner::cmdChoose(const QStringList& a) {
@@ -865,6 +897,14 @@ QString Runner::controlProperty(Control& c, const QString& prop) const {
   if (p == u"height") return QString::number(c.height());
   if (p == u"font") return QStringLiteral("%1 %2%3").arg(c.font().name).arg(c.font().size).arg(c.font().bold ? " bold" : "");
   if (p == u"selection") return c.selText();
+  if (p == u"caret") {
+    // Where the box shows its caret and selection must be where the model has them.
+    const auto [anchor, caret] = input_->shownSelection(c);
+    if (anchor != c.anchor() || caret != c.caret())
+      fail(QStringLiteral("%1 shows its selection from %2 to %3, the program has it from %4 to %5")
+               .arg(c.displayName()).arg(anchor).arg(caret).arg(c.anchor()).arg(c.caret()));
+    return QString::number(c.caret());
+  }
   if (p == u"listindex") return QString::number(c.listIndex());
   if (p == u"items") return c.items().join(u'|');
   if (p == u"alignment") {

@@ -47,6 +47,7 @@ class Runner {
   void cmdBytes(const QStringList& a);
   void cmdFolder(const QStringList& a);
   void cmdDriveRoot(const QStringList& a);
+  void cmdLink(const QStringList& a);
   void cmdRemove(const QStringList& a);
   void cmdProgramFile(const QStringList& a);
   void cmdRemoveProgramFile(const QStringList& a);
@@ -64,6 +65,8 @@ class Runner {
   void cmdFocus(const QStringList& a);
   void cmdType(const QStringList& a);
   void cmdKey(const QStringList& a);
+  void cmdDrag(const QStringList& a);
+  void cmdDoubleClick(const QStringList& a);
   void cmdChoose(const QStringList& a);
   void cmdClose(const QStringList& a);
   void cmdMinimize(const QStringList& a);
