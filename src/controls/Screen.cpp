@@ -485,9 +485,10 @@ void Screen::click(Control& c, int button) {
   if (c.canHaveFocus()) {
     // Also when it is focused already: the keyboard may be on another
     // screen's field since, and a click brings it back. A move that is
-    // refused, or that a handler carries on elsewhere, is no click on it.
+    // refused, or that a handler carries on elsewhere, is no click on it,
+    // unless the control acts on a click wherever the focus ends.
     setFocus(c);
-    if (!loaded_ || active_ != &c) return;
+    if (!loaded_ || (active_ != &c && !clickActsWithoutFocus(c))) return;
   }
   onMouseDown(c, button);
   if (!loaded_) return;

@@ -167,8 +167,9 @@ class Screen {
   // Types each character of `text` as a key press.
   void typeText(const QString& text);
   // A mouse click as the user makes it: windowed controls take the focus first
-  // (when that is refused there is no click); then MouseDown, the control's
-  // own action (check box toggles, option button chosen) and Click.
+  // (when that is refused there is no click, unless clickActsWithoutFocus);
+  // then MouseDown, the control's own action (check box toggles, option
+  // button chosen) and Click.
   void click(Control& c, int button = 1);
   // The left button in a text box. A press puts the caret at the text
   // position under the pointer (asked once the focus is there: GotFocus may
@@ -220,6 +221,9 @@ class Screen {
   virtual void onKeyUp(Control&, int& keyCode, int shift) {}
   virtual void onMouseDown(Control&, int button) {}
   virtual void onClick(Control&) {}
+  // A control that is there to be clicked, not to hold the keyboard: its
+  // MouseDown and Click run also when the focus cannot move to it.
+  virtual bool clickActsWithoutFocus(const Control&) const { return false; }
   // A text box's text or a label's caption changed.
   virtual void onChange(Control&) {}
   virtual void onMenu(Menu&) {}

@@ -148,6 +148,17 @@ void saveScreen(const QString& shortId) {
   else Save_File();
 }
 
+// Save runs every box's edit to check its text and put it in standard form.
+// A box that passes keeps its colours: a computed box stays grey, as only a
+// box the user leaves turns white. A box that fails shows why.
+bool editedForSave(Control& box) {
+  const Color back = box.backColor(), fore = box.foreColor();
+  if (!EditCtl(box)) return false;
+  box.setBackColor(back);
+  box.setForeColor(fore);
+  return true;
+}
+
 bool hasComputationError(const Screen& screen) {
   const auto* form = dynamic_cast<const FormScreen*>(&screen);
   return form && form->computationError();
@@ -524,7 +535,7 @@ void F0_MDI::cmdBtn_Click(int index) {
     for (Control* c : fields) {
       if (c->type() != ControlType::TextBox) continue;
       bool passed = false;
-      if (!step([&] { passed = EditCtl(*c); }) || !passed) return;
+      if (!step([&] { passed = editedForSave(*c); }) || !passed) return;
     }
     step([&] { saveScreen(id); });
   } else if (command == u"PRINT") {

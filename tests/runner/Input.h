@@ -50,6 +50,9 @@ class UserInput {
   virtual void closeWindow(Screen& screen) = 0;
   // Minimizes a document screen's window by its own button.
   virtual void minimizeWindow(Screen& screen) = 0;
+  // Drags the main window's border until the window is this wide and high
+  // (twips, as the main screen holds its size: its inside plus the menu bar).
+  virtual void resizeMainWindow(Screen& mainScreen, int width, int height) = 0;
   // The control that has the keyboard; nullptr for none.
   virtual Control* keyboardControl() = 0;
   // Whether the control with the keyboard shows it: through the widgets, Qt

@@ -73,6 +73,10 @@ class ModelInput final : public UserInput {
   void choose(Control& combo, int index) override { combo.screen()->chooseListItem(combo, index); }
   void closeWindow(Screen& screen) override { screen.unload(); }
   void minimizeWindow(Screen& screen) override { screen.setMinimized(true); }
+  void resizeMainWindow(Screen& mainScreen, int width, int height) override {
+    mainScreen.setWidth(width);
+    mainScreen.setHeight(height);
+  }
 
   Control* keyboardControl() override { return keyboardScreen().activeControl(); }
 

@@ -113,7 +113,7 @@ const std::map<QString, Runner::Handler>& Runner::commands() {
       {"choose", &Runner::cmdChoose},         {"clipboard", &Runner::cmdClipboard},
       {"disk-full", &Runner::cmdDiskFull},
       {"close", &Runner::cmdClose},         {"look", &Runner::cmdLook},
-      {"minimize", &Runner::cmdMinimize},
+      {"minimize", &Runner::cmdMinimize},     {"resize", &Runner::cmdResize},
       {"expect", &Runner::cmdExpect},
   };
   return table;
@@ -475,6 +475,18 @@ void Runner::cmdClose(const QStringList& a) {
   input_->closeWindow(screenNamed(a[0]));
 }
 
+// "resize F0_MDI 21000 12030": the user drags the main window's border until
+// it is that wide and high (twips, as the main screen holds its size).
+void Runner::cmdResize(const QStringList& a) {
+  need(a, 3, "resize F0_MDI <width> <height>   (twips)");
+  requireStarted();
+  if (&screenNamed(a[0]) != &mainWindow()) fail(QStringLiteral("only the main window is resized"));
+  bool okWidth = false, okHeight = false;
+  const int width = a[1].toInt(&okWidth), height = a[2].toInt(&okHeight);
+  if (!okWidth || !okHeight) fail(QStringLiteral("resize wants a width and a height in twips"));
+  input_->resizeMainWindow(mainWindow(), width, height);
+}
+
 void Runner::cmdMinimize(const QStringList& a) {
   need(a, 1, "minimize <Screen>   (its window's minimize button)");
   requireStarted();
@@ -645,6 +657,7 @@ void Runner::expectMbx(const QStringList& a) {
   const ShownModal& m = host_.modals()[checkedModals_++];
   // The box shows "Message Number: N" first for every number but 800.
   static const QRegularExpression numberLine(QStringLiteral("^Message Number: (\\d+)\r"));
+  static const QRegularExpression lineKey(QStringLiteral("^line(\\d+)$"));
   const auto nm = numberLine.match(m.text);
   const QString number = nm.hasMatch() ? nm.captured(1) : QStringLiteral("800");
   const QString text = nm.hasMatch() ? m.text.mid(nm.capturedLength()) : m.text;
@@ -659,6 +672,8 @@ void Runner::expectMbx(const QStringList& a) {
     else if (key == u"contains") ok = readable(seen = text).contains(readable(want));
     else if (key == u"pressed") ok = (seen = m.pressed) == want;
     else if (key == u"buttons") ok = (seen = m.buttons.join(u'|')) == want;
+    else if (const auto lm = lineKey.match(key); lm.hasMatch())  // "line3": that line as shown, blanks and all
+      ok = (seen = text.split(u'\r').value(lm.captured(1).toInt() - 1)) == want;
     else fail(QStringLiteral("unknown message box detail ") + a[i]);
     if (!ok) fail(QStringLiteral("message box %1: saw %2").arg(key, quoted(key == u"text" ? readable(seen) : seen)));
   }

@@ -73,6 +73,7 @@ class Runner {
   void cmdChoose(const QStringList& a);
   void cmdClose(const QStringList& a);
   void cmdMinimize(const QStringList& a);
+  void cmdResize(const QStringList& a);
   void cmdClipboard(const QStringList& a);
   void cmdDiskFull(const QStringList& a);
   void cmdLook(const QStringList& a);

@@ -203,6 +203,13 @@ class WidgetInput final : public UserInput {
     sub->showMinimized();  // what its minimize button does
   }
 
+  void resizeMainWindow(Screen& mainScreen, int width, int height) override {
+    // The window's inside below its menu bar is the screen's inside.
+    const int bar = window_.height() - window_.centralWidget()->height();
+    window_.resize(twipsToPixels(width), twipsToPixels(height - mainScreen.frameHeight()) + bar);
+    settleEvents();
+  }
+
   Control* keyboardControl() override {
     // The control whose widget is the focus widget or holds it most closely.
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())

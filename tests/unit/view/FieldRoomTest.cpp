@@ -18,6 +18,7 @@
 #include <set>
 #include <tuple>
 
+#include "BuiltInScreens.h"
 #include "controls/Screen.h"
 #include "engine/FormReset.h"
 #include "frame/ProgramState.h"
@@ -333,13 +334,6 @@ bool isField(const Control& c) {
   return c.type() == ControlType::TextBox && c.inArray() && re.match(c.name()).hasMatch();
 }
 
-QStringList builtInScreens() {
-  QStringList names;
-  for (const QString& file : QDir(QStringLiteral(":/screens")).entryList({QStringLiteral("*.json")}, QDir::Files))
-    names << file.chopped(5);
-  return names;
-}
-
 // Widths and heights in display pixels (paper: twips / 15).
 struct Room {
   double needed = 0, available = 0;
@@ -465,7 +459,7 @@ class FieldRoom : public qvtest::EngineTest {
 
 TEST_F(FieldRoom, EveryFieldHoldsItsLongestRealisticValue) {
   int measured = 0;
-  for (const QString& name : builtInScreens()) {
+  for (const QString& name : test::builtInScreens()) {
     Screen screen(name);
     const std::vector<Control*> fields = loadFields(screen);
     if (fields.empty()) continue;
