@@ -1,6 +1,7 @@
 #include "controls/Control.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "controls/Screen.h"
 #include "runtime/Error.h"
@@ -163,29 +164,37 @@ void Control::setCaption(const QString& c) {
 }
 
 void Control::setText(const QString& t) {
-  if (t == text_) {
-    selStart_ = 0;
-    selLength_ = 0;
-    return;
-  }
-  text_ = t;
   selStart_ = 0;
   selLength_ = 0;
+  caretAtStart_ = false;
+  if (t == text_) return;
+  text_ = t;
   changed(Prop::Text);
 }
 
 void Control::setSelStart(int s) {
   selStart_ = std::clamp(s, 0, int(text_.size()));
   selLength_ = 0;
+  caretAtStart_ = false;
   changed(Prop::Selection);
 }
 void Control::setSelLength(int n) {
   selLength_ = std::clamp(n, 0, int(text_.size()) - selStart_);
+  caretAtStart_ = false;
   changed(Prop::Selection);
 }
 void Control::select(int start, int length) {
   selStart_ = std::clamp(start, 0, int(text_.size()));
   selLength_ = std::clamp(length, 0, int(text_.size()) - selStart_);
+  caretAtStart_ = false;
+  changed(Prop::Selection);
+}
+void Control::selectSpan(int anchor, int caret) {
+  anchor = std::clamp(anchor, 0, int(text_.size()));
+  caret = std::clamp(caret, 0, int(text_.size()));
+  selStart_ = std::min(anchor, caret);
+  selLength_ = std::abs(caret - anchor);
+  caretAtStart_ = caret < anchor;
   changed(Prop::Selection);
 }
 
@@ -200,6 +209,7 @@ void Control::replaceSelection(const QString& s) {
   text_.replace(selStart_, selLength_, ins);
   selStart_ += ins.size();
   selLength_ = 0;
+  caretAtStart_ = false;
   changed(Prop::Text);
 }
 

@@ -116,6 +116,14 @@ class Control {
   void setSelStart(int s);
   void setSelLength(int n);
   void select(int start, int length);
+  // The caret is at one end of the selection, the anchor at the other: at its
+  // start when the selection was made leftwards (Shift+Left, a drag to the
+  // left), else at its end. Shift with the caret keys moves the caret and
+  // keeps the anchor. Setting the selection by its start and length puts the
+  // caret at its end.
+  int caret() const { return caretAtStart_ ? selStart_ : selStart_ + selLength_; }
+  int anchor() const { return caretAtStart_ ? selStart_ + selLength_ : selStart_; }
+  void selectSpan(int anchor, int caret);
   // Replaces the selection as typing or pasting does (honours MaxLength); raises Change.
   void replaceSelection(const QString& s);
 
@@ -243,6 +251,7 @@ class Control {
   bool visible_ = true, enabled_ = true;
   QString caption_, text_, tag_, toolTip_;
   int selStart_ = 0, selLength_ = 0;
+  bool caretAtStart_ = false;
   Font font_;
   Color backColor_ = colors::WindowBackground;
   Color foreColor_ = colors::WindowText;

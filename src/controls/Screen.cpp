@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/Layout.h"
+#include "controls/TextEditing.h"
 #include "platform/Host.h"
 #include "runtime/Error.h"
 
@@ -171,6 +172,7 @@ void Screen::discardControls() {
   active_ = nullptr;
   untyped_ = taken_ = nullptr;
   pendingFocus_ = nullptr;
+  mouseInText_ = nullptr;
   // A handler of one of these controls may still be running: keep them alive
   // until the next load.
   for (auto& c : owned_) discarded_.push_back(std::move(c));
@@ -413,29 +415,7 @@ void moveGridRow(Control& grid, int keyCode) {
 
 void Screen::defaultKeyAction(Control& c, int keyCode, int shift) {
   if (c.type() == ControlType::Grid) moveGridRow(c, keyCode);
-  if (c.type() != ControlType::TextBox) return;
-  const int len = c.text().size();
-  switch (keyCode) {
-    case keys::Delete:
-      if (c.locked()) return;
-      if (c.selLength() == 0 && c.selStart() < len) c.select(c.selStart(), 1);
-      if (c.selLength() > 0) c.replaceSelection(QString());
-      return;
-    case keys::Left:
-      c.setSelStart(c.selLength() ? c.selStart() : c.selStart() - 1);
-      return;
-    case keys::Right:
-      c.setSelStart(c.selLength() ? c.selStart() + c.selLength() : c.selStart() + 1);
-      return;
-    case keys::Home:
-      c.setSelStart(0);
-      return;
-    case keys::End:
-      c.setSelStart(len);
-      return;
-    default:
-      return;
-  }
+  if (c.type() == ControlType::TextBox) editKey(c, keyCode, shift, lineGeometry_ ? *lineGeometry_ : storedLines());
 }
 
 void Screen::defaultCharAction(Control& c, int ch) {
@@ -505,9 +485,10 @@ void Screen::click(Control& c, int button) {
   if (c.canHaveFocus()) {
     // Also when it is focused already: the keyboard may be on another
     // screen's field since, and a click brings it back. A move that is
-    // refused, or that a handler carries on elsewhere, is no click on it.
+    // refused, or that a handler carries on elsewhere, is no click on it,
+    // unless the control acts on a click wherever the focus ends.
     setFocus(c);
-    if (!loaded_ || active_ != &c) return;
+    if (!loaded_ || (active_ != &c && !clickActsWithoutFocus(c))) return;
   }
   onMouseDown(c, button);
   if (!loaded_) return;
@@ -524,6 +505,30 @@ void Screen::click(Control& c, int button) {
   }
 }
 
+void Screen::pressInText(Control& box, const std::function<int()>& pointer, bool doubleClick) {
+  if (!loaded_ || box.screen() != this || box.type() != ControlType::TextBox) return;
+  mouseInText_ = nullptr;
+  // The focus protocol first. A click that brings the focus in leaves what
+  // GotFocus selected for typing over; any other puts the caret down there.
+  const bool entering = active_ != &box;
+  setFocus(box);
+  if (!loaded_ || active_ != &box) return;
+  if (doubleClick) {
+    selectWordAt(box, pointer());
+  } else if (!entering || box.selLength() == 0) {
+    box.select(pointer(), 0);
+    mouseInText_ = &box;
+  }
+  click(box);
+}
+
+void Screen::dragInText(Control& box, int pos) {
+  if (!loaded_ || mouseInText_ != &box || active_ != &box) return;
+  box.selectSpan(box.anchor(), pos);
+}
+
+void Screen::releaseMouse() { mouseInText_ = nullptr; }
+
 void Screen::chooseListItem(Control& combo, int index) {
   if (!loaded_ || index < -1 || index >= combo.items().size()) return;
   if (active_ != &combo) {
@@ -535,6 +540,10 @@ void Screen::chooseListItem(Control& combo, int index) {
 }
 
 // ---- Observer ----
+
+void Screen::bringIntoView(Control& c) {
+  if (observer_ && loaded_ && c.screen() == this) observer_->bringIntoView(c);
+}
 
 void Screen::notifyChanged(Control& c, Prop what) {
   if (observer_) observer_->controlChanged(c, what);

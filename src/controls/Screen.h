@@ -13,6 +13,7 @@
 
 #include "controls/Control.h"
 #include "controls/Menu.h"
+#include "controls/TextEditing.h"
 
 namespace qv {
 
@@ -26,6 +27,9 @@ class ScreenObserver {
   virtual void screenChanged(Screen& s) = 0;          // caption, size, colours, menus
   virtual void controlsRebuilt(Screen& s) = 0;        // loaded: a new set of controls
   virtual void screenUnloaded(Screen& s) = 0;         // controls are gone
+  // The control should be in sight: a screen larger than the area it is
+  // shown in scrolls to it.
+  virtual void bringIntoView(Control&) {}
 };
 
 // A document window's frame (twips): sizing borders of 4 pixels and a title
@@ -163,9 +167,21 @@ class Screen {
   // Types each character of `text` as a key press.
   void typeText(const QString& text);
   // A mouse click as the user makes it: windowed controls take the focus first
-  // (when that is refused there is no click); then MouseDown, the control's
-  // own action (check box toggles, option button chosen) and Click.
+  // (when that is refused there is no click, unless clickActsWithoutFocus);
+  // then MouseDown, the control's own action (check box toggles, option
+  // button chosen) and Click.
   void click(Control& c, int button = 1);
+  // The left button in a text box. A press puts the caret at the text
+  // position under the pointer (asked once the focus is there: GotFocus may
+  // change the text), or a double click selects the word there; moving with
+  // the button held selects from where it went down to `pos`, until the
+  // button is released. The press raises MouseDown and Click as a click does.
+  void pressInText(Control& box, const std::function<int()>& pointer, bool doubleClick = false);
+  void dragInText(Control& box, int pos);
+  void releaseMouse();
+  // Where a multi-line box's lines wrap as shown (the view tells, it knows
+  // the fonts); without it, Home, End, Up and Down go by the text's lines.
+  void setLineGeometry(const LineGeometry* g) { lineGeometry_ = g; }
   // Choosing an entry of a combo box's list.
   void chooseListItem(Control& combo, int index);
 
@@ -175,6 +191,8 @@ class Screen {
 
   // Called by controls when a property changes.
   void notifyChanged(Control& c, Prop what);
+  // Asks the view to scroll the control into sight (ScreenObserver::bringIntoView).
+  void bringIntoView(Control& c);
 
   // Every loaded screen, in the order they were loaded; the loaded one
   // activated last (activation order is kept, so closing a dialog gives the
@@ -203,6 +221,9 @@ class Screen {
   virtual void onKeyUp(Control&, int& keyCode, int shift) {}
   virtual void onMouseDown(Control&, int button) {}
   virtual void onClick(Control&) {}
+  // A control that is there to be clicked, not to hold the keyboard: its
+  // MouseDown and Click run also when the focus cannot move to it.
+  virtual bool clickActsWithoutFocus(const Control&) const { return false; }
   // A text box's text or a label's caption changed.
   virtual void onChange(Control&) {}
   virtual void onMenu(Menu&) {}
@@ -242,6 +263,8 @@ class Screen {
   Control* taken_ = nullptr;    // the focused control, validated by validateActive
   bool validatingInPlace_ = false;
   bool lastMoveCancelled_ = false;
+  Control* mouseInText_ = nullptr;  // the box a left press put the caret in
+  const LineGeometry* lineGeometry_ = nullptr;
   ScreenObserver* observer_ = nullptr;
 };
 

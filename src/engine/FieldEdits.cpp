@@ -7,6 +7,7 @@
 #include "engine/FormInit.h"
 #include "engine/TaxYear.h"
 #include "engine/TextUtils.h"
+#include "frame/Common.h"
 #include "frame/ErrorTrap.h"
 #include "frame/MessageBox.h"
 #include "frame/ProgramState.h"
@@ -39,10 +40,7 @@ void clearStatus() {
 }
 
 void showStatus(const QString& message) {
-  if (Control* status = statusLine()) {
-    status->setCaption(message);
-    status->setForeColor(colors::Red);
-  }
+  if (Screen* form = state().CurrentForm) Show_Status(*form, message);
 }
 
 // Back into the field that failed, when it can take the focus.

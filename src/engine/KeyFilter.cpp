@@ -49,15 +49,16 @@ bool storable(int key) {
 int filtered(const KeySet& set, int key) {
   if ((key >= '0' && key <= '9') || (key > 0 && key < 128 && std::strchr(set.passes, key))) return key;
   if (set.letters && isUpper(key)) return key;
-  if (set.letters && isLower(key)) return key - 32;
+  if (set.letters && isLower(key)) return uCaseKey(key);
   return 0;
 }
 
-// Every kind without a set of its own.
+// Every kind without a set of its own: small letters become capitals, the
+// accented ones too.
 int filteredDefault(int key) {
   if (key == keys::Tab || key == keys::Return) return key;
   if (key < 32 || !storable(key)) return 0;
-  return isLower(key) ? key - 32 : key;
+  return uCaseKey(key);
 }
 
 }  // namespace

@@ -216,19 +216,31 @@ bool SS_MC_Save() {
   Screen& form = configure();
   const QString year = screenYear(form);
   if (!SS_MC_Edit_All()) return false;
-  bool written = true;
+  QList<ProfileEntry> entries;
   for (int i = 0; i < int(kFields.size()); ++i) {
     const SSMCField& f = kFields[i];
     ssMcValue(i) = storedForm(f, form.ctl(str(f.box)).text());
-    // A file the user was told cannot be used has no better place to wait for.
-    written = (SaveINF(sectionOf(f), year, ssMcValue(i), s.SSMCInfFile) || settingsUnusable(s.SSMCInfFile)) && written;
+    entries.append({sectionOf(f), year, ssMcValue(i)});
   }
-  return written;
+  // One replace of the file: a rate is never left beside the other figures
+  // of an older save. A file the user was told cannot be used has no better
+  // place to wait for.
+  return SaveINFEntries(entries, s.SSMCInfFile) || settingsUnusable(s.SSMCInfFile);
 }
 
+namespace {
+// The change table's columns: the item, then the two figures, each cut to
+// nine characters and set right in a column two blanks wider, so that no two
+// figures ever meet (1000000 or a premium of 3,000.00 included). The table's
+// 44 characters fit the message box's width in its fixed-pitch font.
+constexpr int kItemWidth = 22, kFigureWidth = 9, kFigureColumn = kFigureWidth + 2;
+constexpr int kTableWidth = kItemWidth + 2 * kFigureColumn;
+}  // namespace
+
 QString SS_MC_Format_Line(const QString& item, const QString& original, const QString& current) {
-  return left(item, 22).leftJustified(22) + left(original, 9).rightJustified(9) +
-         left(current, 9).rightJustified(9) + QStringLiteral("\r\n");
+  return left(item, kItemWidth).leftJustified(kItemWidth) +
+         left(original, kFigureWidth).rightJustified(kFigureColumn) +
+         left(current, kFigureWidth).rightJustified(kFigureColumn) + QStringLiteral("\r\n");
 }
 
 bool SS_MC_Check_Changes() {
@@ -250,10 +262,11 @@ bool SS_MC_Check_Changes() {
                             SS_MC_Format_Line(QStringLiteral("Item"), QStringLiteral("Original"),
                                               QStringLiteral("Current")) +
                             SS_MC_Format_Line(QString(), QStringLiteral("Value"), QStringLiteral("Value")) +
-                            QString(40, u'-') + QStringLiteral("\r\n") + table +
+                            QString(kTableWidth, u'-') + QStringLiteral("\r\n") + table +
                             QStringLiteral("DO YOU WANT TO SAVE THE CHANGES?");
+    // As a table: the heading's second line keeps its indent.
     Show_MBX(QStringLiteral("M3_Quorvane:SS_MC_Check_Changes"), 800, message, QStringLiteral("Yes"), false,
-             QStringLiteral("No"), QString(), QString(), 1);
+             QStringLiteral("No"), QString(), QString(), 1, true);
     if (s.MbxAnswer == u"Yes") saved = SS_MC_Save();
   });
   // A reported error lets the quit go on, as the user cannot mend it.

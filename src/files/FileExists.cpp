@@ -68,6 +68,7 @@ QString nextSequenceName(const QString& stem, const QString& extension) {
 
 void F7_Save::onLoad() {
   answered_ = false;
+  written_.clear();
   const qsizetype cut = lastSeparator(F7_FullPath);
   folder_ = cut < 0 ? QString() : F7_FullPath.left(cut);
   const QString file = F7_FullPath.mid(cut + 1);
@@ -122,11 +123,18 @@ void F7_Save::cmdSave_Click() {
     return;
   }
   if (typed(QStringLiteral("Text1")).compare(name_, Qt::CaseInsensitive) == 0) return answer(2);
-  // Renamed: the record under the new name first, the old file only once that is written.
+  // A new spelling of the file itself (the dot moved between name and
+  // extension, a link to it, another case where the file system ignores
+  // case) keeps the name: deleting "the old file" would delete the form.
+  const QString target = renamedPath();
+  if (paths::sameFile(target, F7_FullPath)) return answer(2);
+  // Renamed: the record under the new name first, the old file only once that
+  // is written, and never when the write went into the old file after all.
   trap(QStringLiteral("F7_Save:cmdSave_Click"), [&] {
     Build_Record();
-    const QString target = renamedPath();
     writeFormFile(target, state().FileRecord);
+    written_ = target;
+    if (paths::sameFile(target, F7_FullPath)) return;
     if (!QFile::remove(paths::toHost(F7_FullPath)))
       raiseError(err::PathFileAccess,
                  QStringLiteral("Path/File access error: %1 was saved, but %2 could not be deleted.").arg(target, F7_FullPath));
@@ -136,8 +144,9 @@ void F7_Save::cmdSave_Click() {
 
 void F7_Save::cmdNewSequence_Click() {
   trap(QStringLiteral("F7_Save:cmdNewSequence_Click"), [&] {
-    writeFormFile(nextSequenceName(folder_ + separatorOf(F7_FullPath) + name_, typed(QStringLiteral("Text2"))),
-                  state().FileRecord);
+    const QString target = nextSequenceName(folder_ + separatorOf(F7_FullPath) + name_, typed(QStringLiteral("Text2")));
+    writeFormFile(target, state().FileRecord);
+    written_ = target;
   });
   answer(4);
 }

@@ -2,7 +2,8 @@
 // The dialog shown when the form file about to be written exists: keep the
 // name (the caller overwrites), type another (written there, the old file
 // deleted), take the next free sequence number (a new file beside it), or
-// leave without saving. The answer is SaveResult: 2 write, 4 done here.
+// leave without saving. The answer is SaveResult: 2 write, 4 done here; a
+// form written here is named by written().
 #include <QString>
 
 #include "controls/Screen.h"
@@ -15,6 +16,9 @@ class F7_Save : public Screen {
 
   // The existing file's path, set before the dialog is shown.
   QString F7_FullPath;
+
+  // The file the last answer wrote the form to; empty when it wrote none.
+  const QString& written() const { return written_; }
 
  protected:
   void onLoad() override;
@@ -29,7 +33,7 @@ class F7_Save : public Screen {
   QString typed(const QString& box) const;
   QString renamedPath() const;
 
-  QString folder_, name_, extension_;
+  QString folder_, name_, extension_, written_;
   bool answered_ = false;
 };
 

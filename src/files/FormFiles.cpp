@@ -1,6 +1,8 @@
 #include "files/FormFiles.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
 
 #include "controls/Screen.h"
 #include "engine/FieldKinds.h"
@@ -46,14 +48,28 @@ Screen* screenOfForm(const QString& formName) {
   return screenNamed(formName);
 }
 
+// A form file that cannot be read, reported with the error of its cause.
+[[noreturn]] void raiseUnreadable(const QString& path, const ReadFailure& why) {
+  if (!why.notPlain.isEmpty())
+    raiseError(err::PathFileAccess,
+               QStringLiteral("Path/File access error: %1 is %2, not a form file").arg(path, why.notPlain));
+  if (why.systemError == EISDIR)
+    raiseError(err::PathFileAccess, QStringLiteral("Path/File access error: %1 is a folder, not a form file").arg(path));
+  int number = fileErrorNumber(why.systemError);
+  // Missing, with the folder that should hold it missing too.
+  if (number == err::FileNotFound && !QFileInfo(QFileInfo(paths::toHost(path)).absolutePath()).isDir())
+    number = err::PathNotFound;
+  QString text = errorText(number) + QStringLiteral(": ") + path;
+  if (number == err::PathFileAccess) text += QStringLiteral(" (%1)").arg(qt_error_string(why.systemError));
+  raiseError(number, text);
+}
+
 // The file's first line: the record.
 QString readRecordLine(const QString& path) {
-  if (paths::folderExists(path))
-    raiseError(err::PathFileAccess, QStringLiteral("Path/File access error: %1 is a folder, not a form file").arg(path));
   QString line;
   bool longer = false;
-  if (!paths::fileExists(path) || !readFirstLine(path, kLongestRecord, line, longer))
-    raiseError(err::FileNotFound, QStringLiteral("File not found: ") + path);
+  ReadFailure why;
+  if (!readFirstLine(path, kLongestRecord, line, longer, &why)) raiseUnreadable(path, why);
   if (longer)
     raiseError(800, QStringLiteral("%1 is not a form file: its line is longer than any form's.").arg(path));
   return line;
@@ -143,15 +159,22 @@ void Save_File() {
       path = OpenOrSaveFile(1, name);
       if (path == kDialogCancelled || path.isEmpty()) return;
     }
+    bool written = false;
     if (paths::exists(path)) {
       F7_Save& dialog = fileExistsDialog();
       dialog.F7_FullPath = path;
       s.SaveResult = 0;
       dialog.load();
       host().showModal(dialog);
-      if (s.SaveResult == 4) return;
+      // An answer that wrote the form itself (a new name, the next sequence
+      // number) ends as a save does, under the file it wrote.
+      if (s.SaveResult == 4) {
+        if (dialog.written().isEmpty()) return;
+        path = dialog.written();
+        written = true;
+      }
     }
-    writeFormFile(path, s.FileRecord);
+    if (!written) writeFormFile(path, s.FileRecord);
     if (s.FileRecord.startsWith(QLatin1String("TPINFO"), Qt::CaseInsensitive)) TPInfo_Save();
     saved = path;
   });

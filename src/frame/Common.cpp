@@ -15,6 +15,8 @@ void Show_Status(Screen& form, const QString& text) {
     if (Control* status = form.find(QStringLiteral("labelMisc"))) {
       status->setForeColor(colors::Red);
       status->setCaption(text);
+      // A screen larger than the main window's area may have it out of sight.
+      if (!text.isEmpty()) form.bringIntoView(*status);
     }
   } catch (const ProgramError&) {
   }

@@ -12,9 +12,9 @@ class Screen;
 void Hide_Taskbar();
 void Show_Taskbar();
 
-// A notice in the screen's status line, in red as its notices are: where a
-// form file was saved or opened from, where a print went. Nothing on a
-// screen without a status line.
+// A notice in the screen's status line, in red as its notices are: a field's
+// refusal, where a form file was saved or opened from, where a print went;
+// the line is brought into sight. Nothing on a screen without a status line.
 void Show_Status(Screen& form, const QString& text);
 
 // The person's age at the end of the chosen tax year ("N/A" for 20XX); a

@@ -3,6 +3,7 @@
 #include "frame/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "runtime/Text.h"
 
 namespace qv {
 
@@ -40,7 +41,7 @@ void F8_ErrLog::onLoad() {
 }
 
 void F8_ErrLog::onKeyPress(Control& c, int& keyAscii) {
-  if (c.name() == u"Text1" && keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
+  if (c.name() == u"Text1") keyAscii = uCaseKey(keyAscii);
 }
 
 void F8_ErrLog::onClick(Control& c) {

@@ -77,14 +77,18 @@ namespace {
 int g_commandDepth = 0;
 bool g_toldInCommand = false;
 
-QString failureText(const QString& section, const QList<std::pair<QString, QString>>& keys, const QString& file) {
-  QString what = section + u'/';
-  if (keys.size() == 1) {
-    what += keys[0].first + u'/' + keys[0].second;
+QString failureText(const QList<ProfileEntry>& entries, const QString& file) {
+  QString what;
+  if (entries.size() == 1) {
+    what = entries[0].section + u'/' + entries[0].key + u'/' + entries[0].value;
   } else {
+    // "Section/key, key" for keys of one section, else "Section/key" for each.
+    bool oneSection = true;
+    for (const ProfileEntry& e : entries) oneSection = oneSection && e.section == entries[0].section;
     QStringList names;
-    for (const auto& [key, value] : keys) names << key;
-    what += names.join(QStringLiteral(", "));
+    for (const ProfileEntry& e : entries)
+      names << (oneSection && !names.isEmpty() ? e.key : e.section + u'/' + e.key);
+    what = names.join(QStringLiteral(", "));
   }
   return QStringLiteral("Error Writing ") + what + QStringLiteral("\r\nto ") + file;
 }
@@ -96,6 +100,12 @@ SettingsCommand::SettingsCommand() {
 SettingsCommand::~SettingsCommand() { --g_commandDepth; }
 
 bool SaveINFKeys(const QString& section, const QList<std::pair<QString, QString>>& keys, const QString& file) {
+  QList<ProfileEntry> entries;
+  for (const auto& [key, value] : keys) entries.append({section, key, value});
+  return SaveINFEntries(entries, file);
+}
+
+bool SaveINFEntries(const QList<ProfileEntry>& entries, const QString& file) {
   if (settingsUnusable(file)) return false;
   enum Step { Folders, CreateFile, Write, Done };
   Step step = Folders;
@@ -115,8 +125,8 @@ bool SaveINFKeys(const QString& section, const QList<std::pair<QString, QString>
         step = Write;
       }
       if (step == Write) {
-        if (!WritePrivateProfileStrings(section, keys, file))
-          raiseError(err::ProgramFailure, failureText(section, keys, file));
+        if (!WritePrivateProfileEntries(entries, file))
+          raiseError(err::ProgramFailure, failureText(entries, file));
         g_retries = 0;
         step = Done;
       }
@@ -149,16 +159,18 @@ QString ReadFolderINF(const QString& section, const QString& key, const QString&
   return asWin1252(folder) == kept ? folder : kept;
 }
 
-bool SaveFolderINF(const QString& section, const QString& key, const QString& folder, const QString& file) {
+QList<std::pair<QString, QString>> folderINFKeys(const QString& section, const QString& key, const QString& folder,
+                                                 const QString& file) {
   if (fitsCodePage(folder)) {
     QList<std::pair<QString, QString>> keys{{key, folder}};
     if (!ReadINF(section, unicodeKey(key), {}, file).isEmpty()) keys.append({unicodeKey(key), QString()});
-    return SaveINFKeys(section, keys, file);
+    return keys;
   }
-  return SaveINFKeys(section,
-                     {{key, asWin1252(folder)},
-                      {unicodeKey(key), QString::fromLatin1(folder.toUtf8().toBase64())}},
-                     file);
+  return {{key, asWin1252(folder)}, {unicodeKey(key), QString::fromLatin1(folder.toUtf8().toBase64())}};
+}
+
+bool SaveFolderINF(const QString& section, const QString& key, const QString& folder, const QString& file) {
+  return SaveINFKeys(section, folderINFKeys(section, key, folder, file), file);
 }
 
 void markSettingsUnusable(const QString& path) { unusable() << path; }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <utility>
 
+#include "platform/Profile.h"
+
 namespace qv {
 
 // The stored value, `def` when the key, section or file is missing; at most
@@ -18,6 +20,8 @@ bool SaveINF(const QString& section, const QString& key, const QString& value, c
 // Writes several keys of one section as SaveINF writes one, in one replace of
 // the file: a record of several keys is never left half old, half new.
 bool SaveINFKeys(const QString& section, const QList<std::pair<QString, QString>>& keys, const QString& file);
+// The same for keys of several sections: the figures of a year, say.
+bool SaveINFEntries(const QList<ProfileEntry>& entries, const QString& file);
 
 // A folder kept in a settings file. The file is Windows-1252: a folder whose
 // name it can hold is kept under `key` alone, as always; any other name is
@@ -26,6 +30,9 @@ bool SaveINFKeys(const QString& section, const QList<std::pair<QString, QString>
 // while `key` still holds what was written with it.
 QString ReadFolderINF(const QString& section, const QString& key, const QString& file);
 bool SaveFolderINF(const QString& section, const QString& key, const QString& folder, const QString& file);
+// The keys SaveFolderINF writes, for a write of several folders in one go.
+QList<std::pair<QString, QString>> folderINFKeys(const QString& section, const QString& key, const QString& folder,
+                                                 const QString& file);
 
 // One command of the user (a button, a menu item, start-up, closing): a
 // settings write that fails is reported once within it; later failures of

@@ -148,6 +148,17 @@ void saveScreen(const QString& shortId) {
   else Save_File();
 }
 
+// Save runs every box's edit to check its text and put it in standard form.
+// A box that passes keeps its colours: a computed box stays grey, as only a
+// box the user leaves turns white. A box that fails shows why.
+bool editedForSave(Control& box) {
+  const Color back = box.backColor(), fore = box.foreColor();
+  if (!EditCtl(box)) return false;
+  box.setBackColor(back);
+  box.setForeColor(fore);
+  return true;
+}
+
 bool hasComputationError(const Screen& screen) {
   const auto* form = dynamic_cast<const FormScreen*>(&screen);
   return form && form->computationError();
@@ -240,13 +251,19 @@ void F0_MDI::MDIForm_Load() {
     clock::pause(250);
     QString saveFolder = ReadFolderINF(s.UserSection, QStringLiteral("LastSaveFolder"), s.UserInfFile);
     clock::pause(250);
-    // Remembered folders that are gone are forgotten.
+    // Remembered folders that are gone are forgotten, both in one write.
+    QList<std::pair<QString, QString>> forgotten;
+    int gone = 0;
     for (auto [folder, key] : {std::pair{&openFolder, "LastOpenFolder"}, std::pair{&saveFolder, "LastSaveFolder"}}) {
       if (!folder->isEmpty() && !paths::exists(*folder)) {
-        SaveFolderINF(s.UserSection, QLatin1String(key), QString(), s.UserInfFile);
-        clock::pause(250);
+        forgotten += folderINFKeys(s.UserSection, QLatin1String(key), QString(), s.UserInfFile);
+        ++gone;
         folder->clear();
       }
+    }
+    if (gone > 0) {
+      SaveINFKeys(s.UserSection, forgotten, s.UserInfFile);
+      clock::pause(250 * gone);
     }
 
     F1_Configure& configure = configureScreen();
@@ -343,9 +360,12 @@ void F0_MDI::MDI_Setup_TaxFormsFolder() {
 
 void F0_MDI::SaveInfFolders(const QString& myFile, const QString& myFolder) {
   const QString& section = state().UserSection;
+  // The empty ones in one write of the file.
+  QList<std::pair<QString, QString>> keys;
   for (const char* key : {"TaxFormsFolder", "LastOpenFolder", "LastSaveFolder"})
     if (ReadFolderINF(section, QLatin1String(key), myFile).isEmpty())
-      SaveFolderINF(section, QLatin1String(key), myFolder, myFile);
+      keys += folderINFKeys(section, QLatin1String(key), myFolder, myFile);
+  if (!keys.isEmpty()) SaveINFKeys(section, keys, myFile);
 }
 
 void F0_MDI::testModeSetup() {
@@ -377,18 +397,26 @@ void F0_MDI::testModeSetup() {
 QString F0_MDI::settingsPlace() {
   const ProgramState& s = state();
   const QString folder = s.FormsInfFile.left(s.FormsInfFile.lastIndexOf(u'\\'));
-  QString place = folder;
-  QString why = paths::folderProblem(folder);
-  if (why.isEmpty()) {
+  QStringList told;
+  if (const QString why = paths::folderProblem(folder); !why.isEmpty()) {
+    markSettingsUnusable(folder);
+    told << QStringLiteral("Settings are not saved: %1 cannot be used, %2.").arg(folder, why);
+  } else {
     installSettingsFiles();
-    place = s.UserInfFile;
-    why = paths::fileProblem(place);
+    // Only plain files of a settings file's size are read: a named pipe would
+    // hold the start for ever, a link to a device would never end.
+    for (const QString* file : {&s.UserInfFile, &s.FormsInfFile, &s.SSMCInfFile, &s.K1HelpInfFile}) {
+      QString why = file == &s.UserInfFile ? paths::fileProblem(*file) : QString();
+      if (why.isEmpty()) why = textFileProblem(*file);
+      if (why.isEmpty()) continue;
+      markSettingsUnusable(*file);
+      told << QStringLiteral("Settings are not read or saved: %1 cannot be used, %2.").arg(*file, why);
+    }
   }
-  if (why.isEmpty()) return {};
   // Told once here; the writes that follow fail without a report each.
-  markSettingsUnusable(place);
-  QString text = QStringLiteral("Settings are not saved: %1 cannot be used, %2.").arg(place, why);
-  if (place.size() > 1 && place.at(1) == u':') text += u' ' + paths::driveDescription(place.at(0));
+  if (told.isEmpty()) return {};
+  QString text = told.join(QStringLiteral("\r\n"));
+  if (folder.size() > 1 && folder.at(1) == u':') text += u' ' + paths::driveDescription(folder.at(0));
   return text;
 }
 
@@ -397,6 +425,8 @@ void F0_MDI::installSettingsFiles() {
   for (const ShippedFile& f : kShipped) {
     const QString& target = s.*(f.path);
     const bool installed = paths::fileExists(target);
+    // Something else in the file's place is left as it is, to be told about.
+    if (!installed && paths::exists(target)) continue;
     if (installed && !f.programData) continue;
     QFile res(QLatin1String(f.resource));
     if (!res.open(QIODevice::ReadOnly)) raiseError(err::FileNotFound, QStringLiteral("File not found: ") + f.resource);
@@ -505,7 +535,7 @@ void F0_MDI::cmdBtn_Click(int index) {
     for (Control* c : fields) {
       if (c->type() != ControlType::TextBox) continue;
       bool passed = false;
-      if (!step([&] { passed = EditCtl(*c); }) || !passed) return;
+      if (!step([&] { passed = editedForSave(*c); }) || !passed) return;
     }
     step([&] { saveScreen(id); });
   } else if (command == u"PRINT") {

@@ -56,8 +56,9 @@ class F0_MDI : public Screen {
   void testModeSetup();
   void setupEdition(const Edition& e);
   void installSettingsFiles();
-  // Checks the settings folder and the user's file; installs the shipped
-  // files when they can be used, else says why (and marks them unusable).
+  // Checks the settings folder, installs the shipped files in it, then
+  // checks every settings file; says why of each that cannot be used (and
+  // marks it unusable).
   QString settingsPlace();
 
   QString FormsFolder;

@@ -23,11 +23,15 @@ F9_MBX& messageBoxScreen() {
   return box;
 }
 
-QString mbxCaption(const QString& message) {
+QString mbxCaption(const QString& message, bool table) {
   QString text = message;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
   QString joined;
   for (QString line : text.split(u'\r')) {
+    if (table) {
+      joined += line + u'\r';
+      continue;
+    }
     line = line.trimmed();
     if (line.size() > kMaxLine) {
       const int p = line.lastIndexOf(u' ', kMaxLine - 1);  // 0-based; position p + 1
@@ -43,7 +47,8 @@ QString mbxCaption(const QString& message) {
 
 void Show_MBX(const QString& title, int messageNumber, const QString& message,
               const QString& button1, bool input, const QString& button2,
-              const QString& button3, const QString& button4, int defaultButton) {
+              const QString& button3, const QString& button4, int defaultButton,
+              bool table) {
   ProgramState& s = state();
   try {
     s.MbxButtons = {QString(), button1, button2, button3, button4};
@@ -51,6 +56,7 @@ void Show_MBX(const QString& title, int messageNumber, const QString& message,
                        ? message
                        : QStringLiteral("Message Number: %1\r\n").arg(messageNumber) + message;
     s.MbxInput = input;
+    s.MbxTable = table;
     s.MbxDefault = defaultButton;
     F9_MBX& box = messageBoxScreen();
     box.load();
@@ -78,7 +84,7 @@ void F9_MBX::onActivate() {
   }
   Control& input = ctl(QStringLiteral("Text1"));
   Control& label = ctl(QStringLiteral("lblMessage"));
-  const QString caption = mbxCaption(s.MbxMessage);
+  const QString caption = mbxCaption(s.MbxMessage, s.MbxTable);
   const int n = caption.count(u'\r') + 1;
   const int grow = n * label.height() + 100;
   const int delta = grow - loadedLabelHeight_;

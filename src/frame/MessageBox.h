@@ -9,13 +9,17 @@
 
 namespace qv {
 
+// `table`: the message's lines are columns of figures, laid out by the
+// caller; they are shown as given, neither trimmed nor broken.
 void Show_MBX(const QString& title, int messageNumber, const QString& message,
               const QString& button1, bool input, const QString& button2,
-              const QString& button3, const QString& button4, int defaultButton);
+              const QString& button3, const QString& button4, int defaultButton,
+              bool table = false);
 
 // The message as the box lays it out: lines trimmed, long lines broken once
-// at the last blank within 50 characters, every piece followed by CR.
-QString mbxCaption(const QString& message);
+// at the last blank within 50 characters, every piece followed by CR. A
+// table's lines stay as they are.
+QString mbxCaption(const QString& message, bool table = false);
 
 class F9_MBX : public Screen {
  public:

@@ -56,6 +56,8 @@ struct ProgramState {
   int MbxDefault = 0;
   QString MbxMessage;
   bool MbxInput = false;
+  // The message is a table: its lines show as given, indents and all.
+  bool MbxTable = false;
   QString MbxAnswer;
   QString MbxInputText;
 

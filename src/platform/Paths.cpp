@@ -1,8 +1,10 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <sys/stat.h>
 
 #include "platform/Environment.h"
 
@@ -38,6 +40,7 @@ QString onDrive(QChar drive, QStringView rest) {
     parts.append(part.toString());
   }
   const QString root = driveRoot(drive);
+  if (root.isEmpty()) return {};  // a drive without a folder holds nothing
   return parts.isEmpty() ? root : QDir::cleanPath(root + u'/' + parts.join(u'/'));
 }
 
@@ -81,7 +84,11 @@ QString driveRoot(QChar drive) {
   if (const auto it = overrides().constFind(letter); it != overrides().cend()) return *it;
   const QString fromEnv = env::value(QStringLiteral("QUORVANE_DRIVE_") + letter);
   if (!fromEnv.isEmpty()) return QDir::cleanPath(fromEnv);
-  const QString base = QDir::homePath() + QStringLiteral("/Quorvane");
+  // Without a home there is no default: the file system's root is no place
+  // for the program's folders.
+  const QString home = env::value(QStringLiteral("HOME"));
+  if (home.isEmpty()) return {};
+  const QString base = QDir::cleanPath(home + QStringLiteral("/Quorvane"));
   return letter == u'C' ? base : base + QStringLiteral("/drive_") + letter.toLower();
 }
 
@@ -100,15 +107,37 @@ bool folderExists(const QString& programPath) {
   return !host.isEmpty() && QFileInfo(host).isDir();
 }
 
+namespace {
+
+// Folders the program makes hold names and Social Security numbers: only
+// their owner may look into them.
+bool makePrivateFolder(const QString& host) {
+  return QDir().mkdir(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+
+bool makeFolderPath(const QString& path) {
+  const QString host = toHost(path);
+  if (host.isEmpty()) return false;
+  QStringList missing;
+  for (QString level = host; !QFileInfo::exists(level) && level != QFileInfo(level).absolutePath();
+       level = QFileInfo(level).absolutePath())
+    missing.prepend(level);
+  for (const QString& level : missing)
+    if (!makePrivateFolder(level)) return false;
+  return QFileInfo(host).isDir();
+}
+
 bool makeFolder(const QString& programPath) {
   const QString host = toHost(programPath);
   if (host.isEmpty()) return false;
   // A drive is always there: its folder is made when first needed.
   const QString parent = QFileInfo(host).absolutePath();
   for (QChar d = u'A'; d <= u'Z'; d = QChar(d.unicode() + 1))
-    if (QDir(parent) == QDir(driveRoot(d)) && !QFileInfo::exists(parent)) QDir().mkpath(parent);
-  // mkdir, not mkpath: one level only, like the Windows call.
-  return QDir().mkdir(host);
+    if (QDir(parent) == QDir(driveRoot(d)) && !QFileInfo::exists(parent)) makeFolderPath(parent);
+  // One level only, like the Windows call.
+  return makePrivateFolder(host);
 }
 
 QString join(const QString& folder, const QString& name) {
@@ -137,6 +166,10 @@ QStringList levelsOf(const QString& programPath) {
 
 QString folderProblem(const QString& programPath) {
   for (const QString& level : levelsOf(programPath)) {
+    if (toHost(level).isEmpty()) {
+      const QString variable = QStringLiteral("QUORVANE_DRIVE_") + (hasDriveLetter(level) ? level.at(0).toUpper() : u'C');
+      return QStringLiteral("neither %1 nor HOME is set").arg(variable);
+    }
     const QFileInfo info(toHost(level));
     if (info.isDir()) continue;
     if (info.exists()) return QStringLiteral("%1 is a file, not a folder").arg(info.filePath());
@@ -167,7 +200,21 @@ QString fileProblem(const QString& programPath) {
 QString driveDescription(QChar drive) {
   const QChar letter = drive.toUpper();
   const QString variable = QStringLiteral("QUORVANE_DRIVE_") + letter;
-  return QStringLiteral("Drive %1: is %2 (set by %3).").arg(letter).arg(driveRoot(letter), variable);
+  const QString root = driveRoot(letter);
+  if (root.isEmpty())
+    return QStringLiteral("Drive %1: has no folder; set %2 (or HOME) to the folder it should use.").arg(letter).arg(variable);
+  if (!overrides().contains(letter) && env::value(variable).isEmpty())
+    return QStringLiteral("Drive %1: is %2 (%3 is not set; the folder follows HOME).").arg(letter).arg(root, variable);
+  return QStringLiteral("Drive %1: is %2 (set by %3).").arg(letter).arg(root, variable);
+}
+
+bool sameFile(const QString& programPathA, const QString& programPathB) {
+  const QString a = toHost(programPathA), b = toHost(programPathB);
+  struct stat sa {}, sb {};
+  if (a.isEmpty() || b.isEmpty() || ::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
+      ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+    return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace qv::paths

@@ -1,12 +1,13 @@
 #pragma once
 // The program keeps Windows paths ("C:\QuorvaneInfFiles\Forms.inf"). A drive
-// letter maps to a host folder: C: is $QUORVANE_DRIVE_C, by default ~/Quorvane.
+// letter maps to a host folder: C: is $QUORVANE_DRIVE_C, by default
+// $HOME/Quorvane; without either, drive paths reach no host path at all.
 // Host paths ("/tmp/x") are accepted as they are. "\" and "/" both separate.
 #include <QString>
 
 namespace qv::paths {
 
-// Host path of a program path.
+// Host path of a program path; empty for a path on a drive without a folder.
 QString toHost(const QString& programPath);
 
 // A host path in the program's form: "C:\\Folder\\File" when it lies on
@@ -22,7 +23,10 @@ bool exists(const QString& programPath);       // file or folder
 bool fileExists(const QString& programPath);
 bool folderExists(const QString& programPath);
 // Creates one folder level; false when its parent is missing or it cannot be made.
+// Every folder the program makes is private to the user (0700).
 bool makeFolder(const QString& programPath);
+// Creates the folder with every missing level above it, private alike.
+bool makeFolderPath(const QString& path);
 
 // Joins with the separator `folder` uses ("\" for a program path, "/" for
 // a host path), unless it already ends in one.
@@ -35,5 +39,10 @@ QString folderProblem(const QString& programPath);
 QString fileProblem(const QString& programPath);
 // Where a drive letter's folder is and what sets it, for messages.
 QString driveDescription(QChar drive);
+
+// Whether two paths reach one file as the file system sees it (through links,
+// "." components, a name that differs only in case where the file system
+// ignores case). False when either is missing.
+bool sameFile(const QString& programPathA, const QString& programPathB);
 
 }  // namespace qv::paths

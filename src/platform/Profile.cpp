@@ -221,11 +221,15 @@ bool WritePrivateProfileStringA(const QString& section, const QString& key, cons
 
 bool WritePrivateProfileStrings(const QString& section, const QList<std::pair<QString, QString>>& keys,
                                 const QString& file) {
-  const QString sectionName = storedName(section);
+  QList<ProfileEntry> entries;
+  for (const auto& [key, value] : keys) entries.append({section, key, value});
+  return WritePrivateProfileEntries(entries, file);
+}
+
+bool WritePrivateProfileEntries(const QList<ProfileEntry>& entries, const QString& file) {
   // What would not read back as written is not written at all.
-  if (!fitsOnALine(sectionName)) return false;
-  for (const auto& [key, value] : keys)
-    if (!isKeyName(storedName(key)) || !fitsOnALine(value)) return false;
+  for (const ProfileEntry& e : entries)
+    if (!fitsOnALine(storedName(e.section)) || !isKeyName(storedName(e.key)) || !fitsOnALine(e.value)) return false;
 
   const QString host = paths::toHost(file);
   const QFileInfo info(host);
@@ -236,7 +240,8 @@ bool WritePrivateProfileStrings(const QString& section, const QList<std::pair<QS
   QStringList lines;
   for (QStringView v : splitLines(text)) lines.append(v.toString());
   bool changed = false;
-  for (const auto& [key, value] : keys) changed = setKey(lines, sectionName, storedName(key), value) || changed;
+  for (const ProfileEntry& e : entries)
+    changed = setKey(lines, storedName(e.section), storedName(e.key), e.value) || changed;
   // Lines that read so already are left alone: every value reads the same
   // without the write, and a screen that writes back what it read opens
   // without a disk flush.

@@ -34,4 +34,13 @@ bool WritePrivateProfileStringA(const QString& section, const QString& key, cons
 bool WritePrivateProfileStrings(const QString& section, const QList<std::pair<QString, QString>>& keys,
                                 const QString& file);
 
+// One key of a profile file and the value to write into it.
+struct ProfileEntry {
+  QString section, key, value;
+};
+// Writes keys of any sections, in order, in one replace of the file, with the
+// same all-or-none result: figures that belong together are never left half
+// old, half new.
+bool WritePrivateProfileEntries(const QList<ProfileEntry>& entries, const QString& file);
+
 }  // namespace qv

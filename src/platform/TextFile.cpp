@@ -4,8 +4,20 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Paths.h"
 
@@ -39,6 +51,15 @@ const CodePage& codePage() {
   return page;
 }
 
+// What a file that is no plain file and no folder is, for messages.
+QString kindOfFile(mode_t mode) {
+  if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
+  if (S_ISCHR(mode)) return QStringLiteral("a character device");
+  if (S_ISBLK(mode)) return QStringLiteral("a block device");
+  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+  return QStringLiteral("something other than a file");
+}
+
 }  // namespace
 
 QString decodeWin1252(const QByteArray& bytes) {
@@ -64,45 +85,129 @@ QByteArray encodeWin1252(const QString& text) {
 
 QString asWin1252(const QString& text) { return decodeWin1252(encodeWin1252(text)); }
 
+namespace {
+
+// Why what `st` describes is no file readTextFile reads; empty when it is one.
+QString kindProblem(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return QStringLiteral("is a folder, not a file");
+  if (!S_ISREG(st.st_mode)) return QStringLiteral("is %1, not a plain file").arg(kindOfFile(st.st_mode));
+  if (st.st_size > kLargestTextFile)
+    return QStringLiteral("is larger than %1 MB, far more than a settings file holds").arg(kLargestTextFile >> 20);
+  return {};
+}
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Opens a file for reading as readTextFile reads it: looked at first, so that
+// nothing but a plain file is opened, then opened without waiting (a pipe
+// put in its place meanwhile does not block) and looked at once more through
+// the descriptor. -1 with `why` (empty when there is no file) on failure.
+int openPlainFile(const QString& host, QString& why) {
+  const QByteArray name = QFile::encodeName(host);
+  struct stat st {};
+  if (::stat(name.constData(), &st) != 0) {
+    why = errno == ENOENT ? QString() : QStringLiteral("cannot be read (%1)").arg(systemError(errno));
+    return -1;
+  }
+  if (!(why = kindProblem(st)).isEmpty()) return -1;
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ENOENT ? QString() : QStringLiteral("cannot be read (%1)").arg(systemError(errno));
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !(why = kindProblem(st)).isEmpty()) {
+    if (why.isEmpty()) why = QStringLiteral("cannot be read (%1)").arg(systemError(errno));
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
 bool readTextFile(const QString& path, QString& text) {
   const QString host = paths::toHost(path);
   // A file not yet named (settings before an edition is set up) is no file.
-  if (host.isEmpty() || QFileInfo(host).isDir()) return false;
-  QFile file(host);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  if (host.isEmpty()) return false;
+  QString why;
+  const int fd = openPlainFile(host, why);
+  if (fd < 0) return false;
+  QByteArray bytes;
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    // A file that grew past the bound since it was looked at is not read either.
+    if (n < 0 || bytes.size() + n > kLargestTextFile) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(chunk, n);
+  }
+  ::close(fd);
   text = decodeWin1252(bytes);
   return true;
 }
 
-bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer) {
+QString textFileProblem(const QString& path) {
   const QString host = paths::toHost(path);
-  if (QFileInfo(host).isDir()) return false;
-  QFile file(host);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (host.isEmpty()) return {};
+  QString why;
+  const int fd = openPlainFile(host, why);
+  if (fd >= 0) ::close(fd);
+  return why.isEmpty() ? QString() : host + u' ' + why;
+}
+
+bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer, ReadFailure* failure) {
+  auto fail = [&](int systemError, const QString& notPlain = {}) {
+    if (failure) *failure = {systemError, notPlain};
+    return false;
+  };
+  const QString host = paths::toHost(path);
+  if (host.isEmpty()) return fail(ENOENT);
+  const QByteArray name = QFile::encodeName(host);
+  // What stands there is looked at before it is opened: opening a pipe waits
+  // for a writer, and opening a device may act on it.
+  struct stat st {};
+  if (::stat(name.constData(), &st) != 0) return fail(errno);
+  if (S_ISDIR(st.st_mode)) return fail(EISDIR);
+  if (!S_ISREG(st.st_mode)) return fail(0, kindOfFile(st.st_mode));
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+  // The file may have been replaced since it was looked at.
+  if (::fstat(fd, &st) != 0) return fail(errno);
+  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : 0, kindOfFile(st.st_mode));
   QByteArray bytes;
   longer = false;
-  constexpr qint64 kChunk = 64 * 1024;
+  constexpr qsizetype kChunk = 64 * 1024;
+  QByteArray chunk(kChunk, Qt::Uninitialized);
   for (;;) {
-    const QByteArray chunk = file.read(kChunk);
-    if (file.error() != QFileDevice::NoError) return false;
+    const ssize_t got = ::read(fd, chunk.data(), size_t(kChunk));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno);
+    }
     qsizetype end = 0;
-    while (end < chunk.size() && chunk[end] != '\r' && chunk[end] != '\n') ++end;
-    bytes += chunk.left(end);
+    while (end < got && chunk[end] != '\r' && chunk[end] != '\n') ++end;
+    bytes.append(chunk.constData(), end);
     if (bytes.size() > longest) {
       bytes.truncate(longest);
       longer = true;
       break;
     }
-    if (end < chunk.size() || chunk.size() < kChunk) break;  // the line ends, or the file does
+    if (end < got || got == 0) break;  // the line ends, or the file does
   }
   line = decodeWin1252(bytes);
   return true;
 }
 
 bool writeTextFile(const QString& path, const QString& text) {
-  QSaveFile file(paths::toHost(path));
+  const QString host = paths::toHost(path);
+  struct stat st {};
+  if (host.isEmpty() || (::stat(QFile::encodeName(host).constData(), &st) == 0 && !S_ISREG(st.st_mode))) return false;
+  QSaveFile file(host);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray bytes = encodeWin1252(text);
   // Flushed here because commit() does not notice a failure of its own final

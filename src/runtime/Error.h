@@ -19,6 +19,9 @@ struct ProgramError : std::exception {
 [[noreturn]] void raiseError(int number, const QString& description, const QString& source = {});
 // The standard text of a run-time error number ("Subscript out of range").
 QString errorText(int number);
+// The run-time error number of a failed file operation, from the system's
+// error code (errno): a missing file 53, no permission 70, a device error 57.
+int fileErrorNumber(int systemError);
 
 // Run-time error numbers the program meets.
 namespace err {
@@ -27,7 +30,11 @@ constexpr int Overflow = 6;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int DivisionByZero = 11;
 constexpr int TypeMismatch = 13;
+constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
+constexpr int DeviceIO = 57;
+constexpr int TooManyFiles = 67;
+constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int ObjectNotSet = 91;

@@ -22,15 +22,22 @@ void requireNonNegative(int n) {
   if (n < 0) raiseError(err::InvalidCall, {});
 }
 
+// A character in the other case, unless that case has no Windows-1252 code.
+template <typename Map>
+QChar mapCase(QChar ch, Map map) {
+  const QChar mapped = map(ch);
+  return !inCodePage(ch) || inCodePage(mapped) ? mapped : ch;
+}
+
 template <typename Map>
 QString mapCase(const QString& text, Map map) {
   QString out = text;
-  for (QChar& ch : out) {
-    const QChar mapped = map(ch);
-    if (!inCodePage(ch) || inCodePage(mapped)) ch = mapped;
-  }
+  for (QChar& ch : out) ch = mapCase(ch, map);
   return out;
 }
+
+QChar upper(QChar c) { return c.toUpper(); }
+QChar lower(QChar c) { return c.toLower(); }
 
 }  // namespace
 
@@ -70,8 +77,11 @@ QString rTrim(const QString& text) {
 
 QString trim(const QString& text) { return lTrim(rTrim(text)); }
 
-QString uCase(const QString& text) { return mapCase(text, [](QChar c) { return c.toUpper(); }); }
-QString lCase(const QString& text) { return mapCase(text, [](QChar c) { return c.toLower(); }); }
+QString uCase(const QString& text) { return mapCase(text, upper); }
+QString lCase(const QString& text) { return mapCase(text, lower); }
+int uCaseKey(int code) {
+  return code > 0 && code <= 0xFFFF ? mapCase(QChar(char16_t(code)), upper).unicode() : code;
+}
 
 QString left(const QString& text, int length) {
   requireNonNegative(length);

@@ -29,6 +29,9 @@ QString rTrim(const QString& text);
 // stays); a letter whose other case has no Windows-1252 code stays as it is ("µ").
 QString uCase(const QString& text);
 QString lCase(const QString& text);
+// A typed character's code (Unicode) as uCase would turn it: where the program
+// capitalises as the user types, "é" gives "É" as "e" gives "E"; "ß" stays.
+int uCaseKey(int code);
 
 // Left, Right: the first or last `length` characters (all when fewer).
 QString left(const QString& text, int length);

@@ -133,8 +133,24 @@ void K1Screen::onLoad() {
     K1_SaveInfo(*this);
     setUpCodeCells(QStringLiteral("Text2"), traits_.leftBoxes);
     setUpCodeCells(QStringLiteral("Text4"), traits_.rightBoxes);
+    for (const GridColumn& column : kGridColumns)
+      for (Control* cell : array(QLatin1String(column.codes))) showBoxNumber(*cell);
     ctl(QStringLiteral("SSTab1")).setCurrentTab(0);
   });
+}
+
+void K1Screen::showBoxNumber(const Control& cell) {
+  const std::vector<K1Box>& boxes = cell.name() == u"Text2" ? traits_.leftBoxes : traits_.rightBoxes;
+  for (const K1Box& box : boxes) {
+    if (cell.index() != box.first) continue;
+    const QString number = QString::number(box.box);
+    if (Control* label = find(QStringLiteral("BoxNumber"), box.box)) label->setVisible(cell.text() != number);
+    return;
+  }
+}
+
+void K1Screen::onChange(Control& c) {
+  if (c.name() == u"Text2" || c.name() == u"Text4") showBoxNumber(c);
 }
 
 void K1Screen::recordRestored() {

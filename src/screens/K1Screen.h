@@ -48,12 +48,16 @@ class K1Screen : public FormScreen {
   void onKeyDown(Control& c, int& keyCode, int shift) override;
   void onKeyPress(Control& c, int& keyAscii) override;
   void onClick(Control& c) override;
+  void onChange(Control& c) override;
 
  private:
   static bool isCell(const Control& c);
   int lastPage0(const Control& cell) const;
   bool isXCell(const Control& c) const;
   void setUpCodeCells(const QString& array, const std::vector<K1Box>& boxes);
+  // A box's number shows once: in its first code cell until a code takes
+  // its place there, then in the number label by the box's caption.
+  void showBoxNumber(const Control& cell);
   void Check_Click(int index);
   void toggleXCell(Control& cell);
 

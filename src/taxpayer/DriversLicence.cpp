@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kStockPhotos = 16;
 
+bool isStockPhoto(const Control& c) {
+  return c.type() == ControlType::PictureBox && c.inArray() && sameText(c.name(), QLatin1String("picDL"));
+}
+
 }  // namespace
 
 void F3_DL::onLoad() {
@@ -47,8 +51,10 @@ void F3_DL::showStockPhotos() {
              QStringLiteral("File not found: %1 in %2").arg(missing.join(QStringLiteral(", ")), s.PicturesFolder));
 }
 
+bool F3_DL::clickActsWithoutFocus(const Control& c) const { return isStockPhoto(c); }
+
 void F3_DL::onMouseDown(Control& c, int button) {
-  if (c.type() != ControlType::PictureBox || !c.inArray() || !sameText(c.name(), QLatin1String("picDL"))) return;
+  if (!isStockPhoto(c)) return;
   trap(QStringLiteral("F3_DL:picDL_MouseDown"), [&] {
     const int which = button == 1 ? 1 : 2;
     ctl(QLatin1String(kLicenceFields[which - 1].photo)).setPicture(c.picture());

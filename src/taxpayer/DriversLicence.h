@@ -34,6 +34,9 @@ class F3_DL : public FormScreen {
  protected:
   void onLoad() override;
   void onMouseDown(Control& c, int button) override;
+  // A stock photo goes on its licence wherever the focus ends: also while
+  // licence 1's holder, still empty, keeps the keyboard.
+  bool clickActsWithoutFocus(const Control& c) const override;
   void onValidate(Control& c, bool& cancel) override;
 
  private:

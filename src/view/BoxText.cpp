@@ -135,6 +135,36 @@ QVector<TextLine> breakLines(const QString& text, const QFont& font, double widt
   return lines;
 }
 
+namespace {
+// Where an aligned line starts: its blanks at a break stand past its end.
+double lineLeft(const QString& text, const TextLine& line, const QFontMetricsF& m, double width, Align align) {
+  if (align == Align::Left) return 0;
+  int end = line.end();
+  while (end > line.start && isBlank(text[end - 1])) --end;
+  const double room = width - m.horizontalAdvance(text.mid(line.start, end - line.start));
+  return align == Align::Right ? room : room / 2;
+}
+}  // namespace
+
+double xInLine(const QString& text, const TextLine& line, int pos, const QFont& font, double width, Align align) {
+  const QFontMetricsF m(font);
+  const int n = std::clamp(pos - line.start, 0, line.length);
+  return lineLeft(text, line, m, width, align) + m.horizontalAdvance(text.mid(line.start, n));
+}
+
+int positionAtX(const QString& text, const TextLine& line, double x, const QFont& font, double width, Align align) {
+  const QFontMetricsF m(font);
+  double at = lineLeft(text, line, m, width, align);
+  for (int i = line.start; i < line.end();) {
+    const int n = unitLength(text, i, line.end());
+    const double advance = m.horizontalAdvance(text.mid(i, n));
+    if (x < at + advance / 2) return i;
+    at += advance;
+    i += n;
+  }
+  return line.end();
+}
+
 int lineAt(const QVector<TextLine>& lines, int pos) {
   const auto after = std::upper_bound(lines.begin(), lines.end(), pos,
                                       [](int p, const TextLine& line) { return p < line.start; });

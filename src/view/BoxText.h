@@ -52,4 +52,10 @@ QVector<TextLine> breakLines(const QString& text, const QFont& font, double widt
 // belongs to the line it starts.
 int lineAt(const QVector<TextLine>& lines, int pos);
 
+// Across a line of a box `width` wide, aligned as `align` says (in the
+// font's units from the text area's left): where text position `pos` shows,
+// and the position nearest to `x`.
+double xInLine(const QString& text, const TextLine& line, int pos, const QFont& font, double width, Align align);
+int positionAtX(const QString& text, const TextLine& line, double x, const QFont& font, double width, Align align);
+
 }  // namespace qv

@@ -126,14 +126,8 @@ class BoxTextEdit : public QTextEdit {
   // Shows the control's text, font, size and selection.
   void showControl(const Control& c) {
     const QRect area = textArea(c);
-    const QString font = this->font().key();
-    if (c.text() != text_ || area.width() != width_ || font != fontKey_) {
-      text_ = c.text();
-      width_ = area.width();
-      fontKey_ = font;
-      lines_ = breakLines(text_, this->font(), width_);
-    }
-    const int caretLine = lineAt(lines_, c.selStart() + c.selLength());
+    const QString font = breakText(c);
+    const int caretLine = lineAt(lines_, c.caret());
     const int whole = std::max(1, wholeLines(c.font(), area.height()));
     top_ = std::clamp(top_, 0, std::max(0, int(lines_.size()) - whole));
     top_ = std::clamp(top_, caretLine - whole + 1, caretLine);
@@ -153,8 +147,8 @@ class BoxTextEdit : public QTextEdit {
       formatLines(c);
     }
     QTextCursor cursor(document());
-    cursor.setPosition(widgetPosition(c.selStart()));
-    cursor.setPosition(widgetPosition(c.selStart() + c.selLength()), QTextCursor::KeepAnchor);
+    cursor.setPosition(widgetPosition(c.anchor()));
+    cursor.setPosition(widgetPosition(c.caret()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     verticalScrollBar()->setValue(0);  // the lines held are the lines in sight
   }
@@ -178,6 +172,30 @@ class BoxTextEdit : public QTextEdit {
     doc->rootFrame()->setFrameFormat(frame);
   }
 
+  // The line shown that holds `pos`: its first position and the last the
+  // caret takes on it (before the blank a wrapped line ends with, so that the
+  // caret stays on the line).
+  TextSpan shownLine(const Control& c, int pos) {
+    breakText(c);
+    const int i = lineAt(lines_, pos);
+    const TextLine& line = lines_[i];
+    const bool wrapped = i + 1 < lines_.size() && lines_[i + 1].start == line.end();
+    const bool blank = line.length > 0 && text_[line.end() - 1].isSpace();
+    return {line.start, wrapped && blank ? line.end() - 1 : line.end()};
+  }
+
+  // The position on the line shown `lines` below the one holding `pos` (above
+  // when negative) nearest across to where `pos` shows; `pos` itself when
+  // there is no such line.
+  int lineAway(const Control& c, int pos, int lines) {
+    breakText(c);
+    const int from = lineAt(lines_, pos), to = from + lines;
+    if (to < 0 || to >= lines_.size()) return pos;
+    const Align align = c.alignment();
+    const double x = xInLine(text_, lines_[from], pos, font(), width_, align);
+    return std::min(positionAtX(text_, lines_[to], x, font(), width_, align), shownLine(c, lines_[to].start).end);
+  }
+
   // The model's text position of a position in the lines held.
   int modelPosition(int widgetPos) const {
     if (offsets_.isEmpty()) return 0;
@@ -188,6 +206,20 @@ class BoxTextEdit : public QTextEdit {
   }
 
  private:
+  // The control's text broken into lines for the widget's font and width,
+  // again only when one of them changed; the font's key.
+  QString breakText(const Control& c) {
+    const int width = textArea(c).width();
+    const QString font = this->font().key();
+    if (c.text() != text_ || width != width_ || font != fontKey_) {
+      text_ = c.text();
+      width_ = width;
+      fontKey_ = font;
+      lines_ = breakLines(text_, this->font(), width_);
+    }
+    return font;
+  }
+
   // Where a model text position shows in the lines held (their ends for
   // positions outside them).
   int widgetPosition(int modelPos) const {
@@ -250,10 +282,12 @@ void applyAppearance(QWidget* w, const Control& c) {
   w->update();
 }
 
+// The selection from its anchor to the caret, so that the caret shows at the
+// end the user moves (the start of a selection made leftwards).
 void applySelection(QWidget* w, const Control& c) {
   if (auto* e = dynamic_cast<BoxLineEdit*>(w)) {
     if (c.selLength() > 0) {
-      e->setSelection(c.selStart(), c.selLength());
+      e->setSelection(c.anchor(), c.caret() - c.anchor());
     } else {
       e->deselect();
       e->setCursorPosition(c.selStart());
@@ -507,10 +541,25 @@ QWidget* inputSurface(QWidget* w) {
   return w;
 }
 
+std::optional<TextSpan> shownLineIn(QWidget* w, const Control& box, int pos) {
+  if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->shownLine(box, pos);
+  return std::nullopt;
+}
+
+std::optional<int> lineAwayIn(QWidget* w, const Control& box, int pos, int lines) {
+  if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->lineAway(box, pos, lines);
+  return std::nullopt;
+}
+
 int textPositionAt(QWidget* w, const Control& c, QPoint pos) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->cursorPositionAt(pos);
   if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->modelPosition(t->cursorForPosition(pos).position());
   return 0;
+}
+
+int modelTextPosition(QWidget* w, int widgetPos) {
+  if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->modelPosition(widgetPos);
+  return widgetPos;
 }
 
 }  // namespace qv

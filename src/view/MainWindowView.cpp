@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -51,6 +52,7 @@ MainWindowView::MainWindowView(Screen& mainScreen, QWidget* parent)
   row->addWidget(panel_);
   row->addWidget(mdi_, 1);
   setCentralWidget(central);
+  central->installEventFilter(this);
 
   connect(panel_, &ScreenView::screenPropertiesChanged, this, &MainWindowView::applyScreen);
   connect(panel_, &ScreenView::controlsReplaced, this, [this] {
@@ -86,8 +88,8 @@ void MainWindowView::applyScreen() {
     QApplication::setWindowIcon(windowIcon());
   }
   const QRect geometry(screen_.left(), screen_.top(), screen_.width(), screen_.height());
-  if (geometry != applied_) {
-    applied_ = geometry;
+  // Taking the window's own size, the screen has nothing to give it.
+  if (geometry != applied_ && !followingWindow_) {
     // The window is the screen's width; its height is the inside below the
     // menu bar, with the bar on top. (The inside's width leaves out the panel
     // docked left, which the window holds.)
@@ -95,7 +97,22 @@ void MainWindowView::applyScreen() {
     resize(twipsToPixels(screen_.width()),
            twipsToPixels(screen_.scaleHeight()) + menuBar()->sizeHint().height());
   }
+  applied_ = geometry;
   refreshMenus();
+}
+
+void MainWindowView::followWindowSize() {
+  // The window's inside below the menu bar is the screen's inside; its width
+  // is the screen's, the docked panel included.
+  const QWidget* inside = centralWidget();
+  if (!isVisible() || isMinimized() || inside->width() <= 0 || inside->height() <= 0) return;
+  if (inside->width() == twipsToPixels(screen_.width()) && inside->height() == twipsToPixels(screen_.scaleHeight()))
+    return;  // the size the screen gave the window (twips rounded to pixels)
+  const QScopedValueRollback<bool> following(followingWindow_, true);
+  guarded([&] {
+    screen_.setWidth(pixelsToTwips(inside->width()));
+    screen_.setInsideHeight(pixelsToTwips(inside->height()));
+  });
 }
 
 void MainWindowView::layoutPanel() {
@@ -120,6 +137,7 @@ void MainWindowView::followPanelHeight() {
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == panel_ && event->type() == QEvent::Resize) followPanelHeight();
+  if (watched == centralWidget() && event->type() == QEvent::Resize) followWindowSize();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -249,16 +267,7 @@ ScreenView* MainWindowView::viewFor(const Screen& child) const { return views_.v
 void MainWindowView::bringIntoView(QWidget* widget) {
   QWidget* area = mdi_->viewport();
   if (!widget || !area->isAncestorOf(widget)) return;
-  const QRect r(widget->mapTo(area, QPoint(0, 0)), widget->size());
-  const QRect seen = area->rect();
-  constexpr int kMargin = 8;  // a little of the box's surroundings too
-  auto scrollBy = [](QScrollBar* bar, int by) {
-    if (by != 0) bar->setValue(bar->value() + by);
-  };
-  if (r.bottom() > seen.bottom()) scrollBy(mdi_->verticalScrollBar(), r.bottom() - seen.bottom() + kMargin);
-  else if (r.top() < seen.top()) scrollBy(mdi_->verticalScrollBar(), r.top() - seen.top() - kMargin);
-  if (r.right() > seen.right()) scrollBy(mdi_->horizontalScrollBar(), r.right() - seen.right() + kMargin);
-  else if (r.left() < seen.left()) scrollBy(mdi_->horizontalScrollBar(), r.left() - seen.left() - kMargin);
+  scrollIntoSight(*mdi_, QRect(widget->mapTo(area, QPoint(0, 0)), widget->size()));
 }
 
 void MainWindowView::giveKeyboard() {

@@ -44,6 +44,8 @@ class MainWindowView : public QMainWindow {
 
  private:
   void applyScreen();
+  // The user resized or maximized the window: the main screen's size follows.
+  void followWindowSize();
   void layoutPanel();
   void followPanelHeight();
   std::vector<const Menu*> menuShape() const;
@@ -63,6 +65,7 @@ class MainWindowView : public QMainWindow {
   ScreenView* panel_ = nullptr;
   QMdiArea* mdi_ = nullptr;
   QRect applied_;  // the screen geometry (twips) last put on the window
+  bool followingWindow_ = false;  // the screen is taking the window's size, not giving it
   QString icon_;
   std::vector<const Menu*> menuShape_;
   QHash<QAction*, Menu*> actionMenus_;

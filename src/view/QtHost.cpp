@@ -256,7 +256,7 @@ bool QtHost::printScreen(Screen& screen, const QString& printerName, PrintOutcom
   std::unique_ptr<QPrinter> printer;
   if (printerName == PdfPrinterName) {
     const QString folder = pdfFolder();
-    if (!QDir().mkpath(folder)) return fail(QStringLiteral("Cannot create the PDF folder %1.").arg(folder));
+    if (!paths::makeFolderPath(folder)) return fail(QStringLiteral("Cannot create the PDF folder %1.").arg(folder));
     const QString stem = QStringLiteral("%1_%2").arg(screen.name(), clock::now().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     QString path = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n)  // two prints within one second

@@ -49,17 +49,24 @@ void giveKeyboard(QWidget* w) {
 }  // namespace
 
 ScreenView::ScreenView(Screen& screen, QWidget* parent)
-    : QWidget(parent), screen_(screen), painter_(screen, PaintOptions{false, false}) {
+    : QWidget(parent),
+      screen_(screen),
+      painter_(screen, PaintOptions{false, false}),
+      lines_([this](const Control& c) { return widgetFor(c); }) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   installEventFilter(this);
   screen_.setObserver(this);
+  screen_.setLineGeometry(&lines_);
   if (screen_.loaded()) buildWidgets();
 }
 
 ScreenView::~ScreenView() {
   destroying_ = true;
-  if (screen_.observer() == this) screen_.setObserver(nullptr);
+  if (screen_.observer() == this) {
+    screen_.setObserver(nullptr);
+    screen_.setLineGeometry(nullptr);
+  }
   // Delete the widgets while this object is whole: a focused widget going
   // away still sends events to its filter.
   const QList<QWidget*> kids = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -121,7 +128,6 @@ void ScreenView::dropWidgets() {
   }
   widgets_.clear();
   owners_.clear();
-  dragging_ = nullptr;
   update();
 }
 
@@ -178,17 +184,30 @@ void ScreenView::screenUnloaded(Screen&) {
   emit unloaded();
 }
 
+QRect ScreenView::onSurface(const Control& c) const {
+  QRect r = ScreenPainter::rectOf(c);
+  if (c.container()) r.translate(ScreenPainter::clientOffset(*c.container()));
+  return {twipsToPixels(r.x()), twipsToPixels(r.y()), twipsToPixels(r.width()), twipsToPixels(r.height())};
+}
+
+QRect ScreenView::placeOf(const Control& c) const {
+  if (QWidget* w = widgetFor(c)) return {w->mapTo(this, QPoint(0, 0)), w->size()};
+  const QRect r = onSurface(c);
+  return {surfaceOf(c.container())->mapTo(this, r.topLeft()), r.size()};
+}
+
+void ScreenView::bringIntoView(Control& c) {
+  if (destroying_ || c.screen() != &screen_ || !screen_.loaded()) return;
+  emit sightWanted(placeOf(c));
+}
+
 void ScreenView::repaintGraphical(const Control& c, bool wholeSurface) {
   QWidget* surface = surfaceOf(c.container());
   if (wholeSurface) {
     surface->update();
     return;
   }
-  QRect r = ScreenPainter::rectOf(c);
-  if (c.container()) r.translate(ScreenPainter::clientOffset(*c.container()));
-  const QRect pixels(twipsToPixels(r.x()), twipsToPixels(r.y()), twipsToPixels(r.width()),
-                     twipsToPixels(r.height()));
-  surface->update(pixels.adjusted(-1, -1, 1, 1));
+  surface->update(onSurface(c).adjusted(-1, -1, 1, 1));
 }
 
 // ---- Focus ----
@@ -273,7 +292,7 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
       return mouseMoved(c, static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
-      dragging_ = nullptr;
+      screen_.releaseMouse();
       return !combo;
     case QEvent::Wheel:
       return combo;  // a combo box would change its entry by itself
@@ -346,22 +365,11 @@ bool ScreenView::mousePressed(QWidget* surface, Control* c, QMouseEvent* event) 
         screen_.click(*c);
         return;
       }
-      case ControlType::TextBox: {
-        // The focus protocol first; the caret goes where the user clicked,
-        // unless the click brought the focus in and GotFocus selected the
-        // text for typing over; then MouseDown and Click.
-        const bool entering = screen_.activeControl() != c;
-        screen_.setFocus(*c);
-        if (screen_.activeControl() != c || !alive) return;
-        if (!entering || c->selLength() == 0) {
-          const int at = textPositionAt(widgetFor(*c), *c, pos);
-          c->select(at, 0);
-          dragging_ = c;
-          dragAnchor_ = at;
-        }
-        screen_.click(*c);
+      case ControlType::TextBox:
+        screen_.pressInText(
+            *c, [&] { return textPositionAt(widgetFor(*c), *c, pos); },
+            event->type() == QEvent::MouseButtonDblClick);
         return;
-      }
       case ControlType::Grid: {
         // A click chooses the row under it, then the grid's Click.
         auto* table = qobject_cast<QTableWidget*>(widgetFor(*c));
@@ -389,9 +397,9 @@ bool ScreenView::mousePressed(QWidget* surface, Control* c, QMouseEvent* event) 
 
 bool ScreenView::mouseMoved(Control* c, QMouseEvent* event) {
   if (!c || c->type() != ControlType::TextBox) return false;
-  if (dragging_ == c && (event->buttons() & Qt::LeftButton) && screen_.activeControl() == c) {
+  if (event->buttons() & Qt::LeftButton) {
     const int at = textPositionAt(widgetFor(*c), *c, event->position().toPoint());
-    guarded([&] { c->select(std::min(at, dragAnchor_), std::abs(at - dragAnchor_)); });
+    guarded([&] { screen_.dragInText(*c, at); });
   }
   return true;
 }

@@ -11,6 +11,7 @@
 
 #include "controls/Screen.h"
 #include "view/ScreenPainter.h"
+#include "view/ShownLines.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -30,6 +31,8 @@ class ScreenView : public QWidget, public ScreenObserver {
   QWidget* widgetFor(const Control& c) const;
   // The screen's client area (scale width x scale height) in pixels.
   QSize sizeHint() const override;
+  // Where the control shows in the view, in pixels.
+  QRect placeOf(const Control& c) const;
   // Gives the keyboard focus to the widget of the model's focused control,
   // or to the view itself when no control has it; not while another
   // screen's control holds the keyboard (Screen::focusOwner).
@@ -42,12 +45,14 @@ class ScreenView : public QWidget, public ScreenObserver {
   void screenChanged(Screen& s) override;
   void controlsRebuilt(Screen& s) override;
   void screenUnloaded(Screen& s) override;
+  void bringIntoView(Control& c) override;
 
  signals:
   void screenPropertiesChanged();  // caption, size, colours, menus
   void controlsReplaced();         // loaded again: new widgets
   void unloaded();                 // the screen unloaded; its widgets are gone
   void focusMoved(QWidget* widget);  // a control's widget took the focus
+  void sightWanted(const QRect& place);  // the model wants this part of the view in sight
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +63,8 @@ class ScreenView : public QWidget, public ScreenObserver {
   void dropWidgets();
   QWidget* makeWidget(Control& c);
   QWidget* surfaceOf(const Control* container) const;
+  // A graphical control's rectangle on its container's surface, in pixels.
+  QRect onSurface(const Control& c) const;
   void repaintGraphical(const Control& c, bool wholeSurface);
   void focusChanged(Control& c);
   bool keyPressed(QKeyEvent* event);
@@ -70,8 +77,7 @@ class ScreenView : public QWidget, public ScreenObserver {
   ScreenPainter painter_;
   QHash<const Control*, QWidget*> widgets_;
   QHash<const QObject*, Control*> owners_;  // widget or its input surface -> control
-  Control* dragging_ = nullptr;              // text box under a mouse selection
-  int dragAnchor_ = 0;
+  ShownLines lines_;                         // what the screen's Up and Down go by
   bool destroying_ = false;
 };
 

@@ -5,8 +5,13 @@
 #include <QHash>
 #include <QIcon>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QProxyStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "view/Guard.h"
 #include "view/Pictures.h"
@@ -55,6 +60,28 @@ ScreenWindowBinding::ScreenWindowBinding(QWidget* window, ScreenView* view, Kind
   window_->installEventFilter(this);
   connect(view_, &ScreenView::screenPropertiesChanged, this, &ScreenWindowBinding::apply);
   connect(view_, &ScreenView::unloaded, this, &ScreenWindowBinding::screenUnloaded);
+  connect(view_, &ScreenView::sightWanted, this, &ScreenWindowBinding::bringIntoSight);
+}
+
+void ScreenWindowBinding::bringIntoSight(const QRect& place) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(window_);
+  QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+  if (kind_ != Kind::MdiChild || !area) return;
+  scrollIntoSight(*area, QRect(view_->mapTo(area->viewport(), place.topLeft()), place.size()));
+}
+
+void scrollIntoSight(QAbstractScrollArea& area, QRect place) {
+  const QRect seen = area.viewport()->rect();
+  constexpr int kMargin = 8;  // a little of the surroundings too
+  place.setWidth(std::min(place.width(), seen.width() - 2 * kMargin));
+  place.setHeight(std::min(place.height(), seen.height() - 2 * kMargin));
+  auto scrollBy = [](QScrollBar* bar, int by) {
+    if (by != 0) bar->setValue(bar->value() + by);
+  };
+  if (place.bottom() > seen.bottom()) scrollBy(area.verticalScrollBar(), place.bottom() - seen.bottom() + kMargin);
+  else if (place.top() < seen.top()) scrollBy(area.verticalScrollBar(), place.top() - seen.top() - kMargin);
+  if (place.right() > seen.right()) scrollBy(area.horizontalScrollBar(), place.right() - seen.right() + kMargin);
+  else if (place.left() < seen.left()) scrollBy(area.horizontalScrollBar(), place.left() - seen.left() - kMargin);
 }
 
 void ScreenWindowBinding::apply() {

@@ -7,11 +7,17 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace qv {
 
 class ScreenView;
+
+// Scrolls the area just so far that `place` (in its viewport) is in sight,
+// with a little of its surroundings; of a place larger than the viewport, its
+// top left part, where its text begins.
+void scrollIntoSight(QAbstractScrollArea& area, QRect place);
 
 class ScreenWindowBinding : public QObject {
   Q_OBJECT
@@ -32,6 +38,9 @@ class ScreenWindowBinding : public QObject {
 
  private:
   void screenUnloaded();
+  // A document window's part the model wants seen: the area holding the
+  // window scrolls to it.
+  void bringIntoSight(const QRect& place);
 
   QWidget* window_;
   ScreenView* view_;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace qv {
 class Control;
@@ -35,12 +36,23 @@ class UserInput {
   // ways; through the widgets the keyboard must follow it).
   virtual void focus(Control& c) = 0;
   virtual void type(const QString& text) = 0;
+  // The left button pressed in a text box over a position of its text,
+  // moved to another with the button held and released there.
+  virtual void drag(Control& box, int from, int to) = 0;
+  // A double click over a position of a text box's text.
+  virtual void doubleClick(Control& box, int at) = 0;
+  // The selection a text box shows: its anchor and caret, as positions of
+  // its text. Through the widgets, what the widget shows.
+  virtual std::pair<int, int> shownSelection(Control& box) = 0;
   virtual void key(const KeyName& k) = 0;
   virtual void choose(Control& combo, int index) = 0;
   // Closes a screen's window by its close box.
   virtual void closeWindow(Screen& screen) = 0;
   // Minimizes a document screen's window by its own button.
   virtual void minimizeWindow(Screen& screen) = 0;
+  // Drags the main window's border until the window is this wide and high
+  // (twips, as the main screen holds its size: its inside plus the menu bar).
+  virtual void resizeMainWindow(Screen& mainScreen, int width, int height) = 0;
   // The control that has the keyboard; nullptr for none.
   virtual Control* keyboardControl() = 0;
   // Whether the control with the keyboard shows it: through the widgets, Qt
@@ -49,6 +61,10 @@ class UserInput {
     (void)c;
     return true;
   }
+  // Whether all of the control shows in the main window's area: through the
+  // widgets, in the area as it is scrolled; the model does not scroll, so
+  // there in the area's top left part, where the screen is placed.
+  virtual bool inSight(Control& c) = 0;
   // Lets the windows catch up after a step (repaints, deferred deletes).
   virtual void settle() {}
 };

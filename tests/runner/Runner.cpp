@@ -8,6 +8,9 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "controls/Layout.h"
 #include "controls/Screen.h"
 #include "frame/MainWindow.h"
@@ -22,6 +25,7 @@
 #include "runtime/Error.h"
 #include "runner/WidgetHost.h"
 #include "runner/WidgetInput.h"
+#include "support/DrawnBottom.h"
 #include "view/MainWindowView.h"
 
 namespace qv::scenario {
@@ -72,6 +76,7 @@ Runner::Runner(QString programDir, Mode mode) : programDir_(std::move(programDir
 
 Runner::~Runner() {
   diskFull_.reset();
+  if (savedUmask_ >= 0) ::umask(mode_t(savedUmask_));
   if (started_) {
     // The next scenario in this process starts clean; the main window last,
     // so that no closing question is asked.
@@ -96,16 +101,19 @@ const std::map<QString, Runner::Handler>& Runner::commands() {
       {"program-picture", &Runner::cmdProgramPicture},
       {"another-copy-running", &Runner::cmdAnotherCopy},
       {"printers", &Runner::cmdPrinters},
+      {"pipe", &Runner::cmdPipe},             {"link", &Runner::cmdLink},
+      {"mode", &Runner::cmdMode},             {"umask", &Runner::cmdUmask},
       {"answer", &Runner::cmdAnswer},         {"answer-file", &Runner::cmdAnswerFile},
       {"answer-keys", &Runner::cmdAnswerKeys},
       {"menu", &Runner::cmdMenu},             {"button", &Runner::cmdButton},
       {"click", &Runner::cmdClick},           {"focus", &Runner::cmdFocus},
       {"click-while-printing", &Runner::cmdClickWhilePrinting},
       {"type", &Runner::cmdType},             {"key", &Runner::cmdKey},
+      {"drag", &Runner::cmdDrag},             {"double-click", &Runner::cmdDoubleClick},
       {"choose", &Runner::cmdChoose},         {"clipboard", &Runner::cmdClipboard},
       {"disk-full", &Runner::cmdDiskFull},
       {"close", &Runner::cmdClose},         {"look", &Runner::cmdLook},
-      {"minimize", &Runner::cmdMinimize},
+      {"minimize", &Runner::cmdMinimize},     {"resize", &Runner::cmdResize},
       {"expect", &Runner::cmdExpect},
   };
   return table;
@@ -230,8 +238,10 @@ void Runner::cmdFolder(const QStringList& a) {
 }
 
 void Runner::cmdDriveRoot(const QStringList& a) {
-  need(a, 2, "drive-root <letter> \"path inside the scenario's temporary folder\"");
-  paths::setDriveRoot(a[0].at(0), QDir(drive_->path()).filePath(a[1]));
+  need(a, 2, "drive-root <letter> \"path inside the scenario's temporary folder\" | none");
+  // none: the drive's folder comes from the environment, which a scenario
+  // starts without QUORVANE_DRIVE_<letter> and HOME.
+  paths::setDriveRoot(a[0].at(0), a[1] == u"none" ? QString() : QDir(drive_->path()).filePath(a[1]));
 }
 
 void Runner::cmdRemove(const QStringList& a) {
@@ -288,6 +298,41 @@ void Runner::cmdAnotherCopy(const QStringList& a) {
 void Runner::cmdPrinters(const QStringList& a) {
   // The desktop's printers from now on, the default first; none for no printer.
   host_.installedPrinters = a;
+}
+
+// A named pipe where a file is looked for.
+void Runner::cmdPipe(const QStringList& a) {
+  need(a, 1, "pipe \"C:\\path\"");
+  const QString host = paths::toHost(a[0]);
+  QDir().mkpath(QFileInfo(host).absolutePath());
+  if (::mkfifo(QFile::encodeName(host).constData(), 0600) != 0) fail(QStringLiteral("cannot make the pipe ") + a[0]);
+}
+
+// A symbolic link to a program path or a host path ("/dev/zero").
+void Runner::cmdLink(const QStringList& a) {
+  need(a, 2, "link \"C:\\path\" \"target\"");
+  const QString host = paths::toHost(a[0]);
+  QDir().mkpath(QFileInfo(host).absolutePath());
+  if (!QFile::link(paths::toHost(a[1]), host)) fail(QStringLiteral("cannot make the link ") + a[0]);
+}
+
+// "mode "C:\path" 0600": the permissions of a file or folder, in octal.
+void Runner::cmdMode(const QStringList& a) {
+  need(a, 2, "mode \"C:\\path\" <octal permissions>");
+  bool ok = false;
+  const uint mode = a[1].toUInt(&ok, 8);
+  if (!ok || ::chmod(QFile::encodeName(paths::toHost(a[0])).constData(), mode_t(mode)) != 0)
+    fail(QStringLiteral("cannot set the permissions of ") + a[0]);
+}
+
+// "umask 022": the permissions files and folders made from here on lack.
+void Runner::cmdUmask(const QStringList& a) {
+  need(a, 1, "umask <octal mask>");
+  bool ok = false;
+  const uint mask = a[0].toUInt(&ok, 8);
+  if (!ok) fail(QStringLiteral("umask wants an octal number"));
+  const int before = int(::umask(mode_t(mask)));
+  if (savedUmask_ < 0) savedUmask_ = before;
 }
 
 // ---- What the user does ----
@@ -391,6 +436,30 @@ void Runner::cmdKey(const QStringList& a) {
   }
 }
 
+namespace {
+int textPosition(const Control& box, const QString& word) {
+  bool ok = false;
+  const int at = word.toInt(&ok);
+  if (!ok || at < 0 || at > box.text().size())
+    fail(QStringLiteral("%1 is no position of the text of %2").arg(word, box.displayName()));
+  return at;
+}
+}  // namespace
+
+void Runner::cmdDrag(const QStringList& a) {
+  need(a, 3, "drag <text box> <from> <to>   (positions of its text)");
+  requireStarted();
+  Control& box = target(a[0]);
+  input_->drag(box, textPosition(box, a[1]), textPosition(box, a[2]));
+}
+
+void Runner::cmdDoubleClick(const QStringList& a) {
+  need(a, 2, "double-click <text box> <at>   (a position of its text)");
+  requireStarted();
+  Control& box = target(a[0]);
+  input_->doubleClick(box, textPosition(box, a[1]));
+}
+
 void Runner::cmdChoose(const QStringList& a) {
   need(a, 2, "choose <combo box> \"entry\"");
   requireStarted();
@@ -404,6 +473,18 @@ void Runner::cmdClose(const QStringList& a) {
   need(a, 1, "close <Screen>   (its window's close box; F0_MDI: the main window)");
   requireStarted();
   input_->closeWindow(screenNamed(a[0]));
+}
+
+// "resize F0_MDI 21000 12030": the user drags the main window's border until
+// it is that wide and high (twips, as the main screen holds its size).
+void Runner::cmdResize(const QStringList& a) {
+  need(a, 3, "resize F0_MDI <width> <height>   (twips)");
+  requireStarted();
+  if (&screenNamed(a[0]) != &mainWindow()) fail(QStringLiteral("only the main window is resized"));
+  bool okWidth = false, okHeight = false;
+  const int width = a[1].toInt(&okWidth), height = a[2].toInt(&okHeight);
+  if (!okWidth || !okHeight) fail(QStringLiteral("resize wants a width and a height in twips"));
+  input_->resizeMainWindow(mainWindow(), width, height);
 }
 
 void Runner::cmdMinimize(const QStringList& a) {
@@ -576,6 +657,7 @@ void Runner::expectMbx(const QStringList& a) {
   const ShownModal& m = host_.modals()[checkedModals_++];
   // The box shows "Message Number: N" first for every number but 800.
   static const QRegularExpression numberLine(QStringLiteral("^Message Number: (\\d+)\r"));
+  static const QRegularExpression lineKey(QStringLiteral("^line(\\d+)$"));
   const auto nm = numberLine.match(m.text);
   const QString number = nm.hasMatch() ? nm.captured(1) : QStringLiteral("800");
   const QString text = nm.hasMatch() ? m.text.mid(nm.capturedLength()) : m.text;
@@ -590,6 +672,8 @@ void Runner::expectMbx(const QStringList& a) {
     else if (key == u"contains") ok = readable(seen = text).contains(readable(want));
     else if (key == u"pressed") ok = (seen = m.pressed) == want;
     else if (key == u"buttons") ok = (seen = m.buttons.join(u'|')) == want;
+    else if (const auto lm = lineKey.match(key); lm.hasMatch())  // "line3": that line as shown, blanks and all
+      ok = (seen = text.split(u'\r').value(lm.captured(1).toInt() - 1)) == want;
     else fail(QStringLiteral("unknown message box detail ") + a[i]);
     if (!ok) fail(QStringLiteral("message box %1: saw %2").arg(key, quoted(key == u"text" ? readable(seen) : seen)));
   }
@@ -612,9 +696,21 @@ void Runner::expectPause(const QStringList& a) {
   if (QString::number(since) != a[0]) fail(QStringLiteral("the program paused %1 ms").arg(since));
 }
 
+namespace {
+// "expect file|folder PATH mode 0700": the permissions of what is there, in octal.
+void expectMode(const QStringList& a) {
+  need(a, 3, "expect file|folder \"C:\\path\" mode <octal permissions>");
+  struct stat st {};
+  if (::stat(QFile::encodeName(paths::toHost(a[0])).constData(), &st) != 0) fail(QStringLiteral("nothing is there"));
+  const QString seen = QStringLiteral("%1").arg(uint(st.st_mode & 07777), 4, 8, QLatin1Char('0'));
+  if (seen != a[2]) fail(QStringLiteral("the permissions are ") + seen);
+}
+}  // namespace
+
 void Runner::expectFile(const QStringList& a) {
-  need(a, 2, "expect file \"C:\\path\" exists|missing | contains \"text\" | line \"text\" | equals \"text\"");
+  need(a, 2, "expect file \"C:\\path\" exists|missing | contains \"text\" | line \"text\" | equals \"text\" | mode 0600");
   const QString what = a[1].toLower();
+  if (what == u"mode") return expectMode(a);
   const bool exists = paths::fileExists(a[0]);
   if (what == u"exists" || what == u"missing") {
     if (exists != (what == u"exists")) fail(QStringLiteral("the file %1").arg(exists ? "exists" : "is missing"));
@@ -636,7 +732,8 @@ void Runner::expectFile(const QStringList& a) {
 }
 
 void Runner::expectFolder(const QStringList& a) {
-  need(a, 2, "expect folder \"C:\\path\" exists|missing");
+  need(a, 2, "expect folder \"C:\\path\" exists|missing | mode 0700");
+  if (a[1].toLower() == u"mode") return expectMode(a);
   const bool exists = paths::folderExists(a[0]);
   if (exists != (a[1].toLower() == u"exists")) fail(QStringLiteral("the folder %1").arg(exists ? "exists" : "is missing"));
 }
@@ -696,7 +793,7 @@ void Runner::expectPicture(const QStringList& a) {
     return;
   }
   // "ending-at <control>": the picture is as high as the document, down to
-  // there; "reaching <control>": as wide, across to there.
+  // the control's last inked row; "reaching <control>": as wide, across to there.
   const int at = a.indexOf(QStringLiteral("ending-at"));
   const int across = a.indexOf(QStringLiteral("reaching"));
   // The screen's latest picture.
@@ -704,9 +801,9 @@ void Runner::expectPicture(const QStringList& a) {
     const Picture& p = *it;
     if (p.screen.compare(a[0], Qt::CaseInsensitive) != 0) continue;
     if (at > 0) {
-      const Control& end = target(a.value(at + 1));
-      if (p.heightTwips != end.top() + end.height())
-        fail(QStringLiteral("the picture was %1 twips high, %2 ends at %3").arg(p.heightTwips).arg(a.value(at + 1)).arg(end.top() + end.height()));
+      const int end = qvtest::drawnBottom(target(a.value(at + 1)));
+      if (p.heightTwips != end)
+        fail(QStringLiteral("the picture was %1 twips high, %2 ends at %3").arg(p.heightTwips).arg(a.value(at + 1)).arg(end));
     }
     if (across > 0) {
       const Control& end = target(a.value(across + 1));
@@ -751,9 +848,9 @@ void Runner::expectPrinted(const QStringList& a) {
   if (a.contains(QStringLiteral("white")) && !job.whiteFields) fail(QStringLiteral("a field was not white when it printed"));
   if (at > 0) {
     // The page ends where the named control does.
-    const Control& end = target(a.value(at + 1));
-    if (job.heightTwips != end.top() + end.height())
-      fail(QStringLiteral("the page was %1 twips high, %2 ends at %3").arg(job.heightTwips).arg(a.value(at + 1)).arg(end.top() + end.height()));
+    const int end = qvtest::drawnBottom(target(a.value(at + 1)));
+    if (job.heightTwips != end)
+      fail(QStringLiteral("the page was %1 twips high, %2 ends at %3").arg(job.heightTwips).arg(a.value(at + 1)).arg(end));
   }
   checkSheet(a, QStringLiteral("page"), job.widthTwips, job.heightTwips, job.shown);
 }
@@ -841,6 +938,7 @@ QString Runner::controlProperty(Control& c, const QString& prop) const {
   if (p == u"backcolor") return layout::colorText(c.backColor());
   if (p == u"forecolor") return layout::colorText(c.foreColor());
   if (p == u"visible") return boolText(c.effectivelyVisible());
+  if (p == u"in-sight") return boolText(input_->inSight(c));
   if (p == u"enabled") return boolText(c.effectivelyEnabled());
   if (p == u"locked") return boolText(c.locked());
   if (p == u"value") return QString::number(c.value());
@@ -850,6 +948,14 @@ QString Runner::controlProperty(Control& c, const QString& prop) const {
   if (p == u"height") return QString::number(c.height());
   if (p == u"font") return QStringLiteral("%1 %2%3").arg(c.font().name).arg(c.font().size).arg(c.font().bold ? " bold" : "");
   if (p == u"selection") return c.selText();
+  if (p == u"caret") {
+    // Where the box shows its caret and selection must be where the model has them.
+    const auto [anchor, caret] = input_->shownSelection(c);
+    if (anchor != c.anchor() || caret != c.caret())
+      fail(QStringLiteral("%1 shows its selection from %2 to %3, the program has it from %4 to %5")
+               .arg(c.displayName()).arg(anchor).arg(caret).arg(c.anchor()).arg(c.caret()));
+    return QString::number(c.caret());
+  }
   if (p == u"listindex") return QString::number(c.listIndex());
   if (p == u"items") return c.items().join(u'|');
   if (p == u"alignment") {

@@ -53,6 +53,10 @@ class Runner {
   void cmdProgramPicture(const QStringList& a);
   void cmdAnotherCopy(const QStringList& a);
   void cmdPrinters(const QStringList& a);
+  void cmdPipe(const QStringList& a);
+  void cmdLink(const QStringList& a);
+  void cmdMode(const QStringList& a);
+  void cmdUmask(const QStringList& a);
   // What the user does.
   void cmdAnswer(const QStringList& a);
   void cmdAnswerFile(const QStringList& a);
@@ -64,9 +68,12 @@ class Runner {
   void cmdFocus(const QStringList& a);
   void cmdType(const QStringList& a);
   void cmdKey(const QStringList& a);
+  void cmdDrag(const QStringList& a);
+  void cmdDoubleClick(const QStringList& a);
   void cmdChoose(const QStringList& a);
   void cmdClose(const QStringList& a);
   void cmdMinimize(const QStringList& a);
+  void cmdResize(const QStringList& a);
   void cmdClipboard(const QStringList& a);
   void cmdDiskFull(const QStringList& a);
   void cmdLook(const QStringList& a);
@@ -115,6 +122,7 @@ class Runner {
   std::unique_ptr<WidgetHost> widgetHost_;
   std::unique_ptr<MainWindowView> window_;
   std::unique_ptr<UserInput> input_;
+  int savedUmask_ = -1;  // the process's own, while a scenario set another
   bool started_ = false;
   size_t checkedModals_ = 0;
   long long checkedPause_ = 0;

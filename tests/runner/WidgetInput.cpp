@@ -4,10 +4,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextEdit>
 #include <map>
 
 #include "controls/AccessKeys.h"
@@ -115,6 +118,39 @@ class WidgetInput final : public UserInput {
     }
   }
 
+  void drag(Control& box, int from, int to) override {
+    QWidget* surface = textSurface(box);
+    const QPoint start = pointOver(box, from), end = pointOver(box, to);
+    QTest::mousePress(surface, Qt::LeftButton, {}, start);
+    QTest::mouseMove(surface, end);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, end);
+  }
+
+  void doubleClick(Control& box, int at) override {
+    // What the desktop sends: a press and a release, then the second press
+    // as a double click, and its release.
+    QWidget* surface = textSurface(box);
+    const QPoint p = pointOver(box, at);
+    QTest::mousePress(surface, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, p);
+  }
+
+  std::pair<int, int> shownSelection(Control& box) override {
+    QWidget* w = viewOf(*box.screen())->widgetFor(box);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      const int caret = e->cursorPosition();
+      if (!e->hasSelectedText()) return {caret, caret};
+      return {caret == e->selectionStart() ? e->selectionEnd() : e->selectionStart(), caret};
+    }
+    if (auto* t = qobject_cast<QTextEdit*>(w)) {
+      const QTextCursor cursor = t->textCursor();
+      return {modelTextPosition(w, cursor.anchor()), modelTextPosition(w, cursor.position())};
+    }
+    fail(QStringLiteral("%1 shows no text box").arg(box.displayName()));
+  }
+
   void key(const KeyName& k) override {
     Qt::KeyboardModifiers mods;
     if (k.shift & keys::ShiftMask) mods |= Qt::ShiftModifier;
@@ -167,6 +203,13 @@ class WidgetInput final : public UserInput {
     sub->showMinimized();  // what its minimize button does
   }
 
+  void resizeMainWindow(Screen& mainScreen, int width, int height) override {
+    // The window's inside below its menu bar is the screen's inside.
+    const int bar = window_.height() - window_.centralWidget()->height();
+    window_.resize(twipsToPixels(width), twipsToPixels(height - mainScreen.frameHeight()) + bar);
+    settleEvents();
+  }
+
   Control* keyboardControl() override {
     // The control whose widget is the focus widget or holds it most closely.
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
@@ -192,6 +235,14 @@ class WidgetInput final : public UserInput {
     return seen != unmarked;
   }
 
+  bool inSight(Control& c) override {
+    ScreenView* view = viewOf(*c.screen());
+    QWidget* area = window_.mdiArea()->viewport();
+    if (!area->isAncestorOf(view)) fail(QStringLiteral("%1 is not in the main window's area").arg(c.screen()->name()));
+    const QRect place = view->placeOf(c);
+    return area->rect().contains(QRect(view->mapTo(area, place.topLeft()), place.size()));
+  }
+
   void settle() override { settleEvents(); }
 
  private:
@@ -200,6 +251,33 @@ class WidgetInput final : public UserInput {
     for (ScreenView* v : allViews())
       if (&v->screen() == &s) return v;
     fail(QStringLiteral("the screen %1 has no window").arg(s.name()));
+  }
+
+  QWidget* textSurface(Control& box) {
+    QWidget* w = viewOf(*box.screen())->widgetFor(box);
+    if (!w || !w->isVisible() || box.type() != ControlType::TextBox)
+      fail(QStringLiteral("%1 shows no text box").arg(box.displayName()));
+    return inputSurface(w);
+  }
+
+  // A point of the box over the text position `at`, found as the view finds
+  // positions under the pointer: the middle of the first run of points there.
+  QPoint pointOver(Control& box, int at) {
+    QWidget* w = viewOf(*box.screen())->widgetFor(box);
+    const QSize size = textSurface(box)->size();
+    for (int y = 1; y < size.height(); y += 2) {
+      int first = -1, last = -1;
+      for (int x = 0; x < size.width(); ++x) {
+        if (textPositionAt(w, box, QPoint(x, y)) != at) {
+          if (first >= 0) break;
+          continue;
+        }
+        if (first < 0) first = x;
+        last = x;
+      }
+      if (first >= 0) return QPoint((first + last) / 2, y);
+    }
+    fail(QStringLiteral("%1 shows no position %2").arg(box.displayName()).arg(at));
   }
 
   QWidget* keyboardWidget() {

@@ -6,7 +6,9 @@
 // Writes OUTDIR/NAME.png for each screen named (default: every screen layout
 // built into the program), at the screen's size in pixels. With --filled it
 // also writes OUTDIR/NAME-filled.png with a sample entry in every field and
-// every check label ticked.
+// every check label ticked. A screen whose document spreads over the pages of
+// a tab control (the K-1s) is drawn once for each page: NAME.png shows its
+// first page, NAME-page2.png (and NAME-page2-filled.png) the second, and so on.
 // The program's own screens are loaded as the program loads them (their own
 // start-up: the engine's appearance by field kind, captions from Forms.inf,
 // border, and what each screen puts in itself) for the tax year 2024; other
@@ -117,6 +119,21 @@ bool save(const QImage& image, const QString& path) {
   return true;
 }
 
+// The screen as it shows, then with each further page of its tab control in front.
+bool savePages(Screen& screen, const QDir& out, const QString& name, const QString& suffix) {
+  bool ok = save(renderScreen(screen), out.filePath(name + suffix + QStringLiteral(".png")));
+  for (Control* c : screen.controls()) {
+    if (c->type() != ControlType::TabControl || c->container()) continue;
+    const int shown = c->currentTab();
+    for (int page = 1; page < int(c->items().size()); ++page) {
+      c->setCurrentTab(page);
+      ok = save(renderScreen(screen), out.filePath(QStringLiteral("%1-page%2%3.png").arg(name).arg(page + 1).arg(suffix))) && ok;
+    }
+    c->setCurrentTab(shown);
+  }
+  return ok;
+}
+
 bool snapshot(const QString& name, const QDir& out, bool filled) {
   Screen drawn(name);
   Screen* own = programScreen(name);
@@ -132,13 +149,13 @@ bool snapshot(const QString& name, const QDir& out, bool filled) {
       return false;
     }
   }
-  bool ok = save(renderScreen(screen), out.filePath(name + QStringLiteral(".png")));
+  bool ok = savePages(screen, out, name, QString());
   if (filled) {
     for (Control* c : screen.controls())
       if (isField(*c)) c->setText(sampleText(*c));
     for (Control* check : screen.array(QStringLiteral("Check")))
       if (check->type() == ControlType::Label) check->setCaption(QStringLiteral("X"));
-    ok = save(renderScreen(screen), out.filePath(name + QStringLiteral("-filled.png"))) && ok;
+    ok = savePages(screen, out, name, QStringLiteral("-filled")) && ok;
   }
   if (own) own->unload();
   fixTaxYear();

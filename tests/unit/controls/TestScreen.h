@@ -31,6 +31,7 @@ class TestScreen : public qv::Screen {
   std::function<void(Control&, bool& cancel)> whenValidate;
   std::function<void(Control&)> whenGotFocus, whenLostFocus, whenClick;
   std::function<void(Control&, int& keyAscii)> whenKeyPress;
+  std::function<void(Control&, int& keyCode, int shift)> whenKeyDown;
   std::function<void(bool& cancel)> whenQueryUnload;
 
  protected:
@@ -58,6 +59,7 @@ class TestScreen : public qv::Screen {
   }
   void onKeyDown(Control& c, int& keyCode, int shift) override {
     log << QStringLiteral("KeyDown %1 %2").arg(keyCode).arg(shift);
+    if (whenKeyDown) whenKeyDown(c, keyCode, shift);
   }
   void onKeyPress(Control& c, int& keyAscii) override {
     log << QStringLiteral("KeyPress %1").arg(keyAscii);
@@ -82,6 +84,23 @@ class WithHost : public ::testing::Test {
   void SetUp() override { qv::setHost(&host_); }
   void TearDown() override { qv::setHost(nullptr); }
   qv::ScriptedHost host_;
+};
+
+// Text boxes of each kind beside a default button, loaded, for the typing
+// and editing tests.
+class TextBoxes : public WithHost {
+ protected:
+  void SetUp() override {
+    WithHost::SetUp();
+    s.load();
+  }
+  TestScreen s{R"j({"controls": [
+{"type": "TextBox", "name": "Box"},
+{"type": "TextBox", "name": "Memo", "multiLine": true},
+{"type": "TextBox", "name": "Short", "maxLength": 4},
+{"type": "TextBox", "name": "Fixed", "locked": true, "text": "locked text"},
+{"type": "CommandButton", "name": "OK", "default": true}
+]})j"};
 };
 
 }  // namespace qvtest

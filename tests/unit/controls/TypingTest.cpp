@@ -10,20 +10,8 @@ using namespace qv::keys;
 using qv::Control;
 using qvtest::TestScreen;
 
-const QByteArray kBoxes = R"j({"controls": [
-{"type": "TextBox", "name": "Box"},
-{"type": "TextBox", "name": "Memo", "multiLine": true},
-{"type": "TextBox", "name": "Short", "maxLength": 4},
-{"type": "TextBox", "name": "Fixed", "locked": true, "text": "locked text"},
-{"type": "CommandButton", "name": "OK", "default": true}
-]})j";
-
-class Typing : public qvtest::WithHost {
+class Typing : public qvtest::TextBoxes {
  protected:
-  void SetUp() override {
-    WithHost::SetUp();
-    s.load();
-  }
   // Focuses the box, gives it a text and puts the caret (or a selection) in it.
   Control& edit(const char* name, const QString& text, int selStart, int selLength = 0) {
     Control& c = s(name);
@@ -34,8 +22,6 @@ class Typing : public qvtest::WithHost {
     return c;
   }
   void ctrl(char letter) { s.pressKey(letter, CtrlMask); }
-
-  TestScreen s{kBoxes};
 };
 
 TEST_F(Typing, ACharacterRaisesKeyDownKeyPressKeyUpAndIsInserted) {

@@ -64,7 +64,20 @@ TEST(KeyFilter, KeepsOutWhatAFormFileCannotHold) {
   // the file is Windows-1252.
   for (const char* tag : {"", "TPNAME", "ISSUER", "EIN", "MONEY", "AMONEY", "DATE"})
     EXPECT_EQ(filtered(QString::fromUtf8(tag), QString::fromUtf8("·»Ωא\u2603")), "") << tag;
-  EXPECT_EQ(filtered("", QString::fromUtf8("€éÿ£")), QString::fromUtf8("€éÿ£"));
+  EXPECT_EQ(filtered("", QString::fromUtf8("€É£")), QString::fromUtf8("€É£"));
+}
+
+TEST(KeyFilter, CapitalisesAccentedSmallLettersWhereItCapitalises) {
+  // Every small letter of Windows-1252 with a capital there becomes that
+  // capital; "ß" and "µ" have none and stay. Kinds that take no letters
+  // still take none.
+  const QString small = QString::fromUtf8("àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž");
+  const QString capital = QString::fromUtf8("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ");
+  for (const char* tag : {"", "TPNAME", "ISSUER", "EIN", "K1HELP·K1-1065-Box11"})
+    EXPECT_EQ(filtered(QString::fromUtf8(tag), small + QString::fromUtf8("ßµ")), capital + QString::fromUtf8("ßµ"))
+        << tag;
+  for (const char* tag : {"AMONEY", "DATE", "TIN", "MONEY"})
+    EXPECT_EQ(filtered(QString::fromUtf8(tag), QString::fromUtf8("éñ")), "") << tag;
 }
 
 }  // namespace

@@ -188,10 +188,11 @@ TEST(SocialSecurityTable, FormatLinePadsAndCutsTheColumns) {
     const char* current;
     const char* line;
   } cases[] = {
-      {"SS Rate", "6.2", "6.25", "SS Rate                     6.2     6.25\r\n"},
-      {"", "Value", "Value", "                          Value    Value\r\n"},
-      {"MC Change Rate After", "200000", "1000000", "MC Change Rate After     200000  1000000\r\n"},
-      {"An item of twenty-five ch", "1234567890", "", "An item of twenty-five123456789         \r\n"},
+      {"SS Rate", "6.2", "6.25", "SS Rate                       6.2       6.25\r\n"},
+      {"", "Value", "Value", "                            Value      Value\r\n"},
+      {"MC Change Rate After", "200000", "1000000", "MC Change Rate After       200000    1000000\r\n"},
+      {"MC Max Medicare", "2434.80", "3,000.00", "MC Max Medicare           2434.80   3,000.00\r\n"},
+      {"An item of twenty-five ch", "1234567890", "1,000,000.00", "An item of twenty-five  123456789  1,000,000\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(qv::SS_MC_Format_Line(c.item, c.original, c.current), c.line) << c.item;
 }
@@ -493,18 +494,76 @@ TEST_F(Settings, QuittingWithChangesShowsTheTableAndSavesOnYes) {
     EXPECT_EQ(host_.modals()[0].buttons, QStringList({"No", "Yes"}));
     EXPECT_EQ(state().MbxMessage,
               "One or more values below have changed.\r\n"
-              "Item                   Original  Current\r\n"
-              "                          Value    Value\r\n"
-              "----------------------------------------\r\n"
-              "SS Rate                     6.2      6.2\r\n"
-              "SS Max                   176100   180000\r\n"
-              "MC Rate                    1.45     1.45\r\n"
-              "MC Change Rate After     200000   200000\r\n"
-              "MC Rate After              2.35      2.4\r\n"
-              "MC Max Medicare         2220.00  2220.00\r\n"
+              "Item                     Original    Current\r\n"
+              "                            Value      Value\r\n"
+              "--------------------------------------------\r\n"
+              "SS Rate                       6.2        6.2\r\n"
+              "SS Max                     176100     180000\r\n"
+              "MC Rate                      1.45       1.45\r\n"
+              "MC Change Rate After       200000     200000\r\n"
+              "MC Rate After                2.35        2.4\r\n"
+              "MC Max Medicare           2220.00    2220.00\r\n"
               "DO YOU WANT TO SAVE THE CHANGES?");
     EXPECT_EQ(stored("SSMax", "2025"), c.savedMax) << c.answer;
   }
+}
+
+// The question at quit shows its figures as a table, as the message box lays
+// it out: for every year's figures, and for the largest the checks let the
+// user type, each figure ends where its column's heading ends, two blanks at
+// least from what stands before it; the heading's second line keeps its
+// indent and the rule spans the table.
+TEST_F(Settings, TheChangeTableLinesUpEveryFigureOfEveryYear) {
+  shippedSettings();
+  const struct {
+    QDate today;
+    const char* year;
+  } years[] = {{QDate(2024, 3, 1), "2023"}, {QDate(2025, 3, 1), "2024"}, {QDate(2025, 3, 1), "2025"},
+               {QDate(2025, 3, 1), "2026"}};
+  const char* boxes[] = {"txtSSRate", "txtSSMax", "txtMCInitRate", "txtMCChgRateAfter", "txtMCRateAfter",
+                         "txtMCPartBPremiums"};
+  // A rate changed, the year's other figures as loaded; then every box at its largest.
+  const std::array<const char*, 6> typings[] = {
+      {"12.65", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"12.65", "1,000,000.00", "12.65", "1,000,000.00", "12.65", "3,000.00"}};
+  for (const auto& y : years)
+    for (const auto& typed : typings) {
+      qv::clock::fix(QDateTime(y.today, QTime(9, 0)));
+      userSetting("LastTaxYear", y.year);
+      open();
+      for (int i = 0; i < 6; ++i)
+        if (typed[i]) ctl(boxes[i]).setText(QLatin1String(typed[i]));
+      host_ = qv::ScriptedHost();
+      host_.queueAnswer(QStringLiteral("No"));
+      ASSERT_TRUE(qv::SS_MC_Check_Changes());
+      ASSERT_EQ(host_.modals().size(), 1u) << y.year;
+      const QString where = QStringLiteral("%1 %2").arg(QLatin1String(y.year), QLatin1String(typed[1] ? "largest" : "own"));
+      const QStringList lines = host_.modals()[0].text.split(u'\r');
+      const qsizetype head = lines.indexOf(QRegularExpression(QStringLiteral("Item .*")));
+      ASSERT_GE(head, 0) << where.toStdString();
+      ASSERT_GE(lines.size(), head + 9) << where.toStdString();
+      const QString& heading = lines[head];
+      const qsizetype originalEnd = heading.indexOf(QLatin1String("Original")) + 8;
+      const qsizetype currentEnd = heading.size();
+      EXPECT_TRUE(heading.endsWith(QLatin1String("Current"))) << where.toStdString();
+      EXPECT_EQ(lines[head + 2], QString(currentEnd, u'-')) << where.toStdString();
+      for (qsizetype i : {head + 1, head + 3, head + 4, head + 5, head + 6, head + 7, head + 8}) {
+        const QString& line = lines[i];
+        const QString what = where + QStringLiteral(": \"%1\"").arg(line);
+        EXPECT_EQ(line.size(), currentEnd) << what.toStdString();
+        for (qsizetype end : {originalEnd, currentEnd}) {
+          const QString before = line.left(end);
+          const qsizetype start = before.lastIndexOf(u' ') + 1;
+          EXPECT_LT(start, end) << what.toStdString() << ": no figure ends at " << end;
+          EXPECT_EQ(before.mid(start - 2, 2), QLatin1String("  ")) << what.toStdString();
+        }
+      }
+      if (typed[1]) {
+        EXPECT_TRUE(lines[head + 4].endsWith(QLatin1String(" 1000000"))) << where.toStdString();
+        EXPECT_TRUE(lines[head + 8].endsWith(QLatin1String(" 3,000.00"))) << where.toStdString();
+      }
+    }
+  EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(Settings, YearChangeReloadsTheNewYearsValues) {

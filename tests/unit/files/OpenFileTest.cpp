@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <grp.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FilesTest.h"
 
@@ -26,17 +32,42 @@ QByteArray garbage() {
 
 enum class Shown { DataError, ErrorReport };
 
+// What stands at the path in place of a form file.
+void makeFolder(const QString& host) { ASSERT_TRUE(QDir().mkpath(host)); }
+void makePipe(const QString& host) { ASSERT_EQ(::mkfifo(QFile::encodeName(host).constData(), 0600), 0); }
+void makeLinkToADevice(const QString& host) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), host)); }
+void makeFileAsItsFolder(const QString& host) {
+  QFile file(QFileInfo(host).absolutePath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
 struct BadFile {
   const char* name;
-  std::function<QByteArray()> content;  // null: no file; "<folder>": a folder
+  std::function<QByteArray()> content;  // null: no file written
   Shown shown;
+  // The error report's number and description ("%1" the path).
+  int number = 0;
+  const char* says = nullptr;
+  const char* path = nullptr;                    // another path than kBadFile
+  void (*place)(const QString& host) = nullptr;  // what stands there instead
 };
 
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 const BadFile kBadFiles[] = {
-    {"Missing", nullptr, Shown::ErrorReport},
-    {"Folder", [] { return QByteArray("<folder>"); }, Shown::ErrorReport},
+    {"Missing", nullptr, Shown::ErrorReport, 53, "File not found: %1"},
+    {"MissingFolder", nullptr, Shown::ErrorReport, 76, "Path not found: %1", "C:\\NoSuchFolder\\bad.velmora"},
+    {"FolderOnTheWayIsAFile", nullptr, Shown::ErrorReport, 76, "Path not found: %1",
+     "C:\\Forms\\plain.velmora\\bad.velmora", makeFileAsItsFolder},
+    {"Folder", nullptr, Shown::ErrorReport, 75, "Path/File access error: %1 is a folder, not a form file", nullptr,
+     makeFolder},
+    {"NamedPipe", nullptr, Shown::ErrorReport, 75, "Path/File access error: %1 is a named pipe, not a form file",
+     nullptr, makePipe},
+    {"LinkToADevice", nullptr, Shown::ErrorReport, 75,
+     "Path/File access error: %1 is a character device, not a form file", nullptr, makeLinkToADevice},
+    // A plain file whose reading fails: the kernel answers reads at the start
+    // of a process's own memory file with an I/O error.
+    {"DeviceError", nullptr, Shown::ErrorReport, 57, "Device I/O error: %1", "/proc/self/mem"},
     {"Empty", [] { return QByteArray(); }, Shown::DataError},
     {"OnlyALineBreak", [] { return QByteArray("\r\n"); }, Shown::DataError},
     {"BinaryGarbage", garbage, Shown::DataError},
@@ -52,42 +83,99 @@ class OpenBadFile : public FilesTest, public ::testing::WithParamInterface<BadFi
 
 TEST_P(OpenBadFile, IsReportedAndTheScreenOnDisplayStays) {
   const BadFile& c = GetParam();
+  const QString path = c.path ? QString::fromUtf8(c.path) : kBadFile;
   qv::Screen& before = show(QStringLiteral("TF_1099INT"));
   text1(0).setText(QStringLiteral("KEEP ME"));
   qv::state().CurrentFile = kOpenedBefore;
   QByteArray content;
   if (c.content) {
     content = c.content();
-    if (content == "<folder>")
-      ASSERT_TRUE(QDir().mkpath(qv::paths::toHost(kBadFile)));
-    else
-      putFile(kBadFile, content);
+    putFile(path, content);
   }
+  if (c.place) c.place(qv::paths::toHost(path));
 
-  open(kBadFile);
+  open(path);
 
   ASSERT_EQ(host_.modals().size(), 1u) << describe(host_.modals());
   const qv::ShownModal& shown = host_.modals()[0];
   if (c.shown == Shown::DataError) {
     EXPECT_EQ(shown.title, "Data Error");
     EXPECT_TRUE(shown.text.contains(QStringLiteral("M4_FileCode:Read_File"))) << qPrintable(shown.text);
-    EXPECT_TRUE(oneLine(shown.text).contains(kBadFile)) << qPrintable(shown.text);
+    EXPECT_TRUE(oneLine(shown.text).contains(path)) << qPrintable(shown.text);
   } else {
     ASSERT_EQ(reports().size(), 1u) << describe(host_.modals());
     EXPECT_TRUE(shows(shown, QStringLiteral("M4_FileCode:Read_File"))) << qPrintable(shown.text);
-    EXPECT_TRUE(shown.text.contains(kBadFile)) << qPrintable(shown.text);
+    // The report's values: the number, then the description.
+    const QString expected = QStringLiteral("\r%1\r%2\r").arg(c.number).arg(QString::fromUtf8(c.says).arg(path));
+    EXPECT_TRUE(shown.text.contains(expected)) << qPrintable(shown.text);
   }
   EXPECT_EQ(&form(), &before);
   EXPECT_TRUE(before.loaded() && before.visible());
   EXPECT_EQ(qv::Screen::loadedScreens(), std::vector<qv::Screen*>{&before});
   EXPECT_EQ(text1(0).text(), "KEEP ME");
   EXPECT_EQ(qv::state().CurrentFile, kOpenedBefore);
-  if (c.content && content != "<folder>") {
-    EXPECT_EQ(fileBytes(kBadFile), content) << "a refused file is left alone";
+  if (c.content) {
+    EXPECT_EQ(fileBytes(path), content) << "a refused file is left alone";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenBadFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A form file the user may not read, or that lies in a folder the user may not
+// enter, is reported as such (70), not as missing. Root reads anything, so as
+// root the open runs in a child process that has become an ordinary user.
+struct Unreadable {
+  const char* name;
+  const char* path;
+  const char* locked;  // given mode 000
+};
+
+void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.name; }
+
+const Unreadable kUnreadable[] = {
+    {"FileOfMode000", "C:\\Forms\\bad.velmora", "C:\\Forms\\bad.velmora"},
+    {"FolderOfMode000", "C:\\Forms\\Locked\\bad.velmora", "C:\\Forms\\Locked"},
+};
+
+class OpenUnreadable : public FilesTest, public ::testing::WithParamInterface<Unreadable> {
+ protected:
+  void TearDown() override {
+    QFile::setPermissions(qv::paths::toHost(QString::fromUtf8(GetParam().locked)),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    FilesTest::TearDown();
+  }
+};
+
+TEST_P(OpenUnreadable, SaysPermissionDenied) {
+  const Unreadable& c = GetParam();
+  const QString path = QString::fromUtf8(c.path);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(qv::paths::toHost(path)).absolutePath()));
+  putFile(path, win1252(QStringLiteral("1099INT\u00B72024\u00B7TXT0=BANK\r\n")));
+  // Everyone may reach the drive's folders; only the locked one is shut.
+  const auto open755 = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(dir_.path(), open755));
+  ASSERT_TRUE(QFile::setPermissions(qv::paths::toHost(QStringLiteral("C:\\Forms")), open755));
+  ASSERT_TRUE(QFile::setPermissions(qv::paths::toHost(QString::fromUtf8(c.locked)), QFile::Permissions()));
+  show(QStringLiteral("TF_1099INT"));
+
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+          std::fprintf(stderr, "cannot become an ordinary user");
+          std::_Exit(2);
+        }
+        open(path);
+        const QString seen = reports().empty() ? describe(host_.modals()).c_str() : reports().back().text;
+        const bool ok = seen.contains(QStringLiteral("\r70\rPermission denied: %1\r").arg(path));
+        std::fprintf(stderr, "%s", ok ? "permission denied reported" : qPrintable(seen));
+        std::_Exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "permission denied reported");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenUnreadable, ::testing::ValuesIn(kUnreadable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Cancelling the open dialog loses nothing either.

@@ -3,15 +3,10 @@
 // keys of one with the keys of the other.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <random>
-
 #include "FilesTest.h"
 #include "files/FormRecord.h"
 #include "frame/Ini.h"
+#include "support/KillDuringSaves.h"
 #include "taxpayer/TaxpayerRecord.h"
 
 namespace filestest {
@@ -43,43 +38,24 @@ class TaxpayerRecordKill : public FilesTest {
     for (const char* key : kKeys) values << qv::ReadINF(s.UserSection, QLatin1String(key), {}, s.UserInfFile);
     return values;
   }
-  // Which set the record in the settings file is: 0, 1, or -1 for a mix.
-  int recordSet() const {
-    const QStringList now = record();
-    for (int set : {0, 1})
-      if (now == saved_[set]) return set;
-    return -1;
-  }
-  QStringList saved_[2];
 };
 
 TEST_F(TaxpayerRecordKill, AKilledSaveLeavesTheOldRecordOrTheNew) {
   show(QStringLiteral("F5_TPInfo"));
+  QStringList saved[2];
   for (int set : {1, 0}) {
     fill(set);
     qv::TPInfo_Save();
-    saved_[set] = record();
+    saved[set] = record();
   }
-  ASSERT_NE(saved_[0], saved_[1]);
-  ASSERT_EQ(recordSet(), 0);
-  std::mt19937 rng(20261210);
-  int mixed = 0;
-  for (int round = 0; round < 40; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Saves the two sets in turn until it is killed.
-      for (int i = 1;; ++i) {
-        fill(i % 2);
+  ASSERT_NE(saved[0], saved[1]);
+  const int mixed = qvtest::killsLeavingAMix(
+      40, 20261210,
+      [&](int set) {
+        fill(set);
         qv::TPInfo_Save();
-      }
-    }
-    usleep(1000 + rng() % 20000);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (recordSet() < 0) ++mixed;
-  }
+      },
+      [&] { return record(); }, saved);
   EXPECT_EQ(mixed, 0) << "records left half old, half new";
 }
 

@@ -2,6 +2,7 @@
 // other number in the error report.
 #include "FrameTest.h"
 #include "frame/ErrorLogger.h"
+#include "frame/ErrorReport.h"
 
 namespace {
 
@@ -35,5 +36,21 @@ TEST_P(OtherError, GoesToTheErrorReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, OtherError, ::testing::Values(799, 900, 91), ::testing::PrintToStringParamName());
+
+}  // namespace
+
+namespace {
+
+// The description the user types is capitalised as it is typed, accented
+// letters too; letters without a capital in the code page stay.
+TEST_F(FrameTest, TheReportsDescriptionIsTypedInCapitals) {
+  qv::F8_ErrLog& report = qv::errorReportScreen();
+  report.load();
+  qv::Control& description = report.ctl(QStringLiteral("Text1"));
+  report.setFocus(description);
+  report.typeText(QString::fromUtf8("josé ñ ÿ œ š ß µ"));
+  EXPECT_EQ(description.text(), QString::fromUtf8("JOSÉ Ñ Ÿ Œ Š ß µ"));
+  report.unload();
+}
 
 }  // namespace

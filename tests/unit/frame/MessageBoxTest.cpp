@@ -47,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"NoBlankStaysWhole", rep('x', 60), rep('x', 60) + "\r\r"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A table keeps its lines as the caller laid them out: indents, inner blanks
+// and lines longer than fifty characters alike.
+TEST(MbxCaption, TableLinesStayAsGiven) {
+  const QString table = "Item     Original\r\n         Value\r\n" + rep('-', 10) + ' ' + rep('-', 50);
+  EXPECT_EQ(mbxCaption(table, true), "Item     Original\r         Value\r" + rep('-', 10) + ' ' + rep('-', 50) + "\r\r");
+}
+
 // The box's controls as it showed them. They are picked up before the call
 // (the box loads only once) and stay readable until the box loads again.
 class MessageBox : public FrameTest {

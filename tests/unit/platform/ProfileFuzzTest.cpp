@@ -143,41 +143,53 @@ class ProfileFuzz : public TempDrive {
     ASSERT_TRUE(full.startsWith(part)) << "a cut value is no start of the whole";
   }
 
-  // One key, or now and then several in one replace of the file.
+  // One key, or now and then several in one replace of the file, of one
+  // section or of several.
   void checkWrite(const QByteArray& file, Mutator& m) {
     const QStringList sections = sectionNamesIn(file);
     const QString section = m.name(sections);
-    QList<std::pair<QString, QString>> keys;
-    for (int n = m.oneIn(3) ? 2 + m.pick(2) : 1; n > 0; --n) keys.append({m.name(keyNamesIn(file)), m.value()});
-    const std::vector<Key> before = keysOf(sections + QStringList{section});
+    QList<qv::ProfileEntry> entries;
+    const bool several = m.oneIn(3);
+    for (int n = several ? 2 + m.pick(2) : 1; n > 0; --n)
+      entries.append({several && m.oneIn(2) ? m.name(sections) : section, m.name(keyNamesIn(file)), m.value()});
+    QStringList touched = sections;
+    for (const qv::ProfileEntry& e : entries) touched << e.section;
+    const std::vector<Key> before = keysOf(touched);
 
-    const bool written = keys.size() == 1
-                             ? qv::WritePrivateProfileStringA(section, keys[0].first, keys[0].second, kFile)
-                             : qv::WritePrivateProfileStrings(section, keys, kFile);
+    bool oneSection = true;
+    for (const qv::ProfileEntry& e : entries) oneSection = oneSection && e.section == section;
+    QList<std::pair<QString, QString>> keys;
+    for (const qv::ProfileEntry& e : entries) keys.append({e.key, e.value});
+    const bool written = entries.size() == 1 ? qv::WritePrivateProfileStringA(section, keys[0].first, keys[0].second, kFile)
+                         : oneSection        ? qv::WritePrivateProfileStrings(section, keys, kFile)
+                                             : qv::WritePrivateProfileEntries(entries, kFile);
     if (!written) {
       ASSERT_EQ(bytes("Fuzz.inf"), file) << "a write that failed changed the file";
       return;
     }
     QString text;
     ASSERT_TRUE(qv::readTextFile(kFile, text));
+    auto same = [](const qv::ProfileEntry& e, const QString& s, const QString& k) {
+      return sameName(s, e.section) && sameName(k, e.key);
+    };
     auto isWritten = [&](const QString& s, const QString& k) {
-      if (!sameName(s, section)) return false;
-      for (const auto& [key, value] : keys)
-        if (sameName(k, key)) return true;
+      for (const qv::ProfileEntry& e : entries)
+        if (same(e, s, k)) return true;
       return false;
     };
-    for (qsizetype i = 0; i < keys.size(); ++i) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+      const qv::ProfileEntry& e = entries[i];
       // Of a key written twice, the later value holds.
       bool later = false;
-      for (qsizetype j = i + 1; j < keys.size(); ++j) later |= sameName(keys[j].first, keys[i].first);
+      for (qsizetype j = i + 1; j < entries.size(); ++j) later |= same(entries[j], e.section, e.key);
       if (later) continue;
-      ASSERT_EQ(readKey(section, keys[i].first), asRead(roundTrip(keys[i].second)))
-          << "[" << qPrintable(section) << "] " << qPrintable(keys[i].first) << " does not read back what was written";
+      ASSERT_EQ(readKey(e.section, e.key), asRead(roundTrip(e.value)))
+          << "[" << qPrintable(e.section) << "] " << qPrintable(e.key) << " does not read back what was written";
     }
     for (const Key& k : before) {
       if (isWritten(k.section, k.key)) continue;
       ASSERT_EQ(readKey(k.section, k.key), k.value)
-          << "a write to [" << qPrintable(section) << "] changed [" << qPrintable(k.section) << "] " << qPrintable(k.key);
+          << "a write changed [" << qPrintable(k.section) << "] " << qPrintable(k.key);
     }
   }
 

@@ -160,13 +160,23 @@ TEST_F(TempDrive, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"User.inf"}));
 }
 
-// Several keys in one write: each goes where a write of its own would put it.
+// Several keys in one write, of one section or of several: each goes where a
+// write of its own would put it.
 TEST_F(TempDrive, SeveralKeysInOneWriteLandAsOneByOne) {
   put("User.inf", "[S]\r\nA=1\r\nB=2\r\n[T]\r\nt=1\r\n");
   ASSERT_TRUE(qv::WritePrivateProfileStrings("s", {{"b", "20"}, {"C", "3"}, {"A", "10"}}, "C:\\User.inf"));
   EXPECT_EQ(bytes("User.inf"), "[S]\r\nA=10\r\nB=20\r\nC=3\r\n[T]\r\nt=1\r\n");
   ASSERT_TRUE(qv::WritePrivateProfileStrings("New", {{"x", "1"}, {"y", "2"}}, "C:\\User.inf"));
   EXPECT_EQ(bytes("User.inf"), "[S]\r\nA=10\r\nB=20\r\nC=3\r\n[T]\r\nt=1\r\n\r\n[New]\r\nx=1\r\ny=2\r\n");
+  // Keys of several sections, new ones among them.
+  ASSERT_TRUE(qv::WritePrivateProfileEntries({{"T", "t", "2"}, {"Other", "o", "1"}, {"s", "a", "11"}, {"Other", "p", "2"}},
+                                             "C:\\User.inf"));
+  EXPECT_EQ(bytes("User.inf"),
+            "[S]\r\nA=11\r\nB=20\r\nC=3\r\n[T]\r\nt=2\r\n\r\n[New]\r\nx=1\r\ny=2\r\n\r\n[Other]\r\no=1\r\np=2\r\n");
+  // One that the file cannot hold, and none is written.
+  const QByteArray before = bytes("User.inf");
+  EXPECT_FALSE(qv::WritePrivateProfileEntries({{"S", "A", "12"}, {"T", "t", "two\r\nlines"}}, "C:\\User.inf"));
+  EXPECT_EQ(bytes("User.inf"), before);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 // Windows-1252 text and whole-file reads and writes.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "TempDrive.h"
 #include "platform/TextFile.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -80,5 +86,73 @@ TEST_F(TempDrive, AnEmptyNameIsNoFileAndNoWarning) {
   EXPECT_EQ(text, "unchanged");
   EXPECT_EQ(g_warnings, QStringList());
 }
+
+// What may stand where a file is read whole: only a plain file, links
+// followed, of at most the largest size is read. Nothing else holds the
+// program up (a pipe with no writer, a device without end) or is replaced.
+struct PlaceCase {
+  const char* what;
+  std::function<void(const QString& host)> make;
+  bool read;            // readTextFile reads it
+  const char* problem;  // what textFileProblem says after the path ("" for nothing)
+  int written;          // writeTextFile replaces it: 1, refuses: 0; -1: not tried
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.what; }
+
+void plainFile(const QString& host, qint64 size) {
+  QFile f(host);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(f.resize(size));
+}
+
+class ReadPlace : public TempDrive, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(ReadPlace, OnlyPlainFilesOfASettingsFilesSizeAreReadOrReplaced) {
+  const PlaceCase& c = GetParam();
+  const QString host = hostPath("Settings.inf");
+  c.make(host);
+  ::alarm(20);  // a read that waits for ever ends the test program
+  QString text = "unchanged";
+  EXPECT_EQ(qv::readTextFile("C:\\Settings.inf", text), c.read);
+  if (!c.read) EXPECT_EQ(text, "unchanged");
+  const QString problem = qv::textFileProblem("C:\\Settings.inf");
+  EXPECT_EQ(problem, *c.problem ? host + u' ' + QLatin1String(c.problem) : QString());
+  struct stat before {};
+  ::stat(QFile::encodeName(host).constData(), &before);
+  if (c.written >= 0) EXPECT_EQ(qv::writeTextFile("C:\\Settings.inf", "[S]\r\nk=v\r\n"), c.written == 1);
+  ::alarm(0);
+  if (c.written == 0) {
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(host).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode) << "what was there is left as it was";
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadPlace,
+    ::testing::Values(
+        PlaceCase{"nothing", [](const QString&) {}, false, "", 1},
+        PlaceCase{"a plain file", [](const QString& h) { plainFile(h, 10); }, true, "", 1},
+        PlaceCase{"a file of the largest size", [](const QString& h) { plainFile(h, qv::kLargestTextFile); }, true,
+                  "", 1},
+        PlaceCase{"a file one byte larger", [](const QString& h) { plainFile(h, qv::kLargestTextFile + 1); }, false,
+                  "is larger than 4 MB, far more than a settings file holds", 1},
+        PlaceCase{"a link to a plain file",
+                  [](const QString& h) {
+                    plainFile(h + ".real", 10);
+                    ASSERT_TRUE(QFile::link(h + ".real", h));
+                  },
+                  true, "", 1},
+        PlaceCase{"a named pipe", [](const QString& h) { ASSERT_EQ(::mkfifo(QFile::encodeName(h).constData(), 0600), 0); },
+                  false, "is a named pipe, not a plain file", 0},
+        // Not written to: a root run of a writer without the check would put
+        // a file in the device's place. The pipe shows that check.
+        PlaceCase{"a link to a device that never ends",
+                  [](const QString& h) { ASSERT_TRUE(QFile::link("/dev/zero", h)); }, false,
+                  "is a character device, not a plain file", -1},
+        PlaceCase{"a folder", [](const QString& h) { ASSERT_TRUE(QDir().mkdir(h)); }, false,
+                  "is a folder, not a file", 0}),
+    qv::test::ByWhat());
 
 }  // namespace

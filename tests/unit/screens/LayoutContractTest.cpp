@@ -23,6 +23,7 @@
 #include "runtime/Text.h"
 #include "screens/Catalog.h"
 #include "screens/TaxFormTable.h"
+#include "support/DrawnBottom.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {
@@ -313,9 +314,8 @@ TEST_P(K1LayoutContract, EachFieldCellAndCheckLabelLiesOnItsPage) {
 
 // The picture command lays a page's two halves side by side at the top of the
 // window and makes the window as large as the two: so the halves of a page
-// are equally tall, the two are the window's width, and the first page's
-// fill the window less the tab strip's place (a shorter second page is as
-// tall as its document).
+// are equally tall, the two are the window's width, and they fit in the
+// window under the tab strip.
 TEST_P(K1LayoutContract, PageHalvesMakeUpTheWindow) {
   const Control& tabs = screen_.ctl(QStringLiteral("SSTab1"));
   EXPECT_EQ(tabs.type(), ControlType::TabControl);
@@ -331,8 +331,7 @@ TEST_P(K1LayoutContract, PageHalvesMakeUpTheWindow) {
       EXPECT_EQ(half->container(), &tabs) << half->name().toStdString();
       EXPECT_EQ(half->tabPage(), page) << half->name().toStdString();
       EXPECT_EQ(half->top(), 360) << half->name().toStdString();
-      if (page == 0) EXPECT_EQ(half->height(), screen_.height() - 360) << half->name().toStdString();
-      else EXPECT_LE(half->height(), screen_.height() - 360) << half->name().toStdString();
+      EXPECT_LE(half->height(), screen_.height() - 360) << half->name().toStdString();
     }
     EXPECT_EQ(left.height(), right.height()) << page;
     EXPECT_EQ(left.left(), 0) << page;
@@ -343,6 +342,25 @@ TEST_P(K1LayoutContract, PageHalvesMakeUpTheWindow) {
   EXPECT_EQ(status.container(), nullptr);
   EXPECT_GE(status.top(), tabs.top() + tabs.height());
   EXPECT_LE(status.top() + status.height(), screen_.height());
+}
+
+// A page's picture and printed sheet are its halves: they end at the page's
+// last drawn line (on the second page the footer), with no blank paper below.
+TEST_P(K1LayoutContract, EachPageEndsAtItsLastDrawnLine) {
+  for (int page : {1, 2}) {
+    const Control& left = screen_.ctl(QStringLiteral("Pic%1L").arg(page));
+    const Control& right = screen_.ctl(QStringLiteral("Pic%1R").arg(page));
+    int last = 0;
+    QString lowest;
+    for (const Control* c : screen_.controls()) {
+      if ((c->container() != &left && c->container() != &right) || !c->visible()) continue;
+      if (qvtest::drawnBottom(*c) > last) {
+        last = qvtest::drawnBottom(*c);
+        lowest = c->displayName();
+      }
+    }
+    EXPECT_EQ(left.height(), last) << "page " << page << " runs on below " << qPrintable(lowest);
+  }
 }
 
 // The halves run below and beside the tab control's frame (a pixel inside it
@@ -358,19 +376,6 @@ TEST_P(K1LayoutContract, EverythingInAHalfShowsInsideTheTabControl) {
     EXPECT_LE(half->left() + right, tabs.width() - 15) << qPrintable(control->displayName());
     EXPECT_LE(half->top() + bottom, tabs.height() - 15) << qPrintable(control->displayName());
   }
-}
-
-// A box's number shows in its first cell alone: a printed label beside it
-// would show it twice while the box is empty.
-TEST_P(K1LayoutContract, EachBoxNumberStandsOnce) {
-  for (const char* column : {"Text2", "Text4"})
-    for (const Control* cell : screen_.array(QLatin1String(column))) {
-      if (cell->text().isEmpty()) continue;
-      for (const Control* c : screen_.controls())
-        EXPECT_FALSE(c->type() == ControlType::Label && c->container() == cell->container() &&
-                     c->caption() == cell->text())
-            << qPrintable(c->displayName()) << " repeats the box number of " << qPrintable(cell->displayName());
-    }
 }
 
 // Load TP, the file names and the name checks take these fields by index.

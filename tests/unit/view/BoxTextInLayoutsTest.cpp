@@ -142,7 +142,7 @@ void bringForward(Control& c) {
       inner->container()->setCurrentTab(inner->tabPage());
 }
 
-class BoxTextInLayouts : public qvtest::BuiltInScreenTest {
+class BoxTextInLayouts : public test::BuiltInScreenTest {
  protected:
   // The screen loaded with its appearance, or nothing when it has no text box.
   std::unique_ptr<Screen> loaded(const QString& name) {
@@ -169,7 +169,7 @@ struct OneLineBox {
 
 TEST_F(BoxTextInLayouts, OneLineBoxesShowMarksAndDescendersOnTheDisplayAndOnPaperAlike) {
   std::map<QString, OneLineBox> kinds;
-  for (const QString& name : qvtest::builtInScreens()) {
+  for (const QString& name : test::builtInScreens()) {
     const auto screen = loaded(name);
     if (!screen) continue;
     for (Control* c : screen->controls()) {
@@ -273,7 +273,7 @@ bool touchesAround(const Drawn& d, int scale) {
 
 TEST_F(BoxTextInLayouts, MultiLineBoxesShowTheirLinesWholeClearOfTheFormsRules) {
   int boxes = 0;
-  for (const QString& name : qvtest::builtInScreens()) {
+  for (const QString& name : test::builtInScreens()) {
     const auto screen = loaded(name);
     if (!screen) continue;
     for (Control* c : screen->controls()) {

@@ -375,14 +375,14 @@ Room paperHeight(const Control& field, int lines) {
   return {linesHeight(field, lines), paperRect(field).height() / TwipsPerPixel};
 }
 
-class FieldRoom : public qvtest::BuiltInScreenTest {
+class FieldRoom : public test::BuiltInScreenTest {
  protected:
   // The screen's fields, in the fonts the appearance reset gives them.
   std::vector<Control*> loadFields(Screen& screen) {
     screen.load();
     std::vector<Control*> fields;
     for (Control* c : screen.controls())
-      if (qvtest::isField(*c)) fields.push_back(c);
+      if (test::isField(*c)) fields.push_back(c);
     if (!fields.empty()) resetAppearance(screen);
     return fields;
   }
@@ -448,7 +448,7 @@ class FieldRoom : public qvtest::BuiltInScreenTest {
 
 TEST_F(FieldRoom, EveryFieldHoldsItsLongestRealisticValue) {
   int measured = 0;
-  for (const QString& name : qvtest::builtInScreens()) {
+  for (const QString& name : test::builtInScreens()) {
     Screen screen(name);
     const std::vector<Control*> fields = loadFields(screen);
     if (fields.empty()) continue;

@@ -35,9 +35,8 @@ using qvtest::EngineTest;
 // The windows shown modally: they are windows of their own, not in the area.
 const QStringList kDialogs = {QStringLiteral("F6_K1Help"), QStringLiteral("F7_Save"), QStringLiteral("F8_ErrLog"),
                               QStringLiteral("F9_MBX")};
-// The screens larger than the area: the 1095-A's thirteen monthly rows make
-// it taller, the 1095-C is wider and taller.
-const QStringList kLargerThanTheArea = {QStringLiteral("TF_1095A"), QStringLiteral("TF_1095C")};
+// The one screen larger than the area: the 1095-C is wider and taller.
+const QStringList kLargerThanTheArea = {QStringLiteral("TF_1095C")};
 
 QStringList layoutNames() {
   QStringList names;
@@ -122,6 +121,41 @@ TEST_F(ScreenFit, EveryScreenShowsWholeInTheMainWindowAtItsStartUpSize) {
     s.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// On the screen that scrolls, a box that refuses its entry says why in the
+// status line at the screen's foot: the area scrolls to show it, and the box
+// stays in sight. Help texts, shown there on every focus, move nothing.
+TEST_F(ScreenFit, AMessageInTheStatusLineIsScrolledIntoSight) {
+  qv::Screen& s = screen(QStringLiteral("TF_1095C"));
+  qv::Form_Position(s);
+  window_->showChild(s);
+  QTest::qWait(20);
+  QWidget* area = window_->mdiArea()->viewport();
+  qv::ScreenView* view = window_->viewFor(s);
+  ASSERT_TRUE(view);
+  // The control's left end in sight, all its height: the status line is
+  // wider than the area, and its text begins at the left.
+  auto inSight = [&](const char* name, int index = -1) {
+    const qv::Control& c = index < 0 ? s.ctl(QLatin1String(name)) : s.ctl(QLatin1String(name), index);
+    const QRect place = view->placeOf(c);
+    const QRect seen(view->mapTo(area, place.topLeft()), place.size());
+    return area->rect().contains(seen.topLeft()) && area->rect().contains(seen.bottomLeft());
+  };
+  qv::Control& date = s.ctl(QStringLiteral("Text1"), 51);  // a coverage date of Part III
+  s.setFocus(date);
+  QTest::qWait(20);
+  ASSERT_FALSE(s.ctl(QStringLiteral("labelMisc")).caption().isEmpty()) << "the box's help text";
+  EXPECT_FALSE(inSight("labelMisc")) << "a help text scrolled the screen";
+  EXPECT_TRUE(inSight("Text1", 51));
+
+  s.typeText(QStringLiteral("13/45/2025"));
+  s.pressKey(qv::keys::Tab);
+  QTest::qWait(20);
+  EXPECT_EQ(s.activeControl(), &date) << "the box refuses the date";
+  EXPECT_EQ(s.ctl(QStringLiteral("labelMisc")).caption().toStdString(), "Value Entered: [13/45/2025] is INVALID");
+  EXPECT_TRUE(inSight("labelMisc"));
+  EXPECT_TRUE(inSight("Text1", 51));
 }
 
 TEST(ModalWindows, KeepEveryControlInside) {

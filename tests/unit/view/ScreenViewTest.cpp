@@ -1,6 +1,7 @@
 // Input goes into the model first and the widgets show what the model says.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 #include "RecordingScreen.h"
@@ -160,6 +163,67 @@ TEST_F(ViewInput, ClickAndDragInATextBoxSetTheCaretAndSelection) {
   EXPECT_EQ(ctl("Text1", 0).selStart(), 0);
   EXPECT_EQ(ctl("Text1", 0).selLength(), 11);
   EXPECT_EQ(edit->selectedText(), QStringLiteral("hello world"));
+}
+
+// The model moves the caret by the lines the box shows, a line too long for
+// the box wrapped, and the widget shows the caret where the model has it.
+TEST_F(ViewInput, UpDownHomeAndEndGoByTheLinesTheBoxShows) {
+  Control& memo = ctl("Text1", 2);
+  auto* edit = widget<QTextEdit>("Text1", 2);
+  ASSERT_TRUE(edit);
+  screen.setFocus(memo);
+  memo.setText(QStringLiteral("ALPHA BETA GAMMA DELTA\r\nX"));
+  // The box shows each of its lines as a paragraph of its own.
+  ASSERT_GE(edit->document()->blockCount(), 3) << "the first line must wrap in the box";
+  const int second = edit->document()->firstBlock().length() - 1;  // where the second line starts
+  auto shownLine = [&] { return edit->textCursor().block().blockNumber(); };
+
+  QTest::keyClick(edit, Qt::Key_Down);
+  EXPECT_EQ(memo.caret(), second);
+  QTest::keyClick(edit, Qt::Key_Up);
+  EXPECT_EQ(memo.caret(), 0);
+  // End stays on the shown line: before the blank where it wraps.
+  QTest::keyClick(edit, Qt::Key_End);
+  EXPECT_EQ(memo.caret(), second - 1);
+  EXPECT_EQ(shownLine(), 0);
+  QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(memo.anchor(), second - 1);
+  EXPECT_EQ(shownLine(), 1);
+  QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(memo.caret(), second);
+  QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);  // already at the line's start
+  EXPECT_EQ(memo.caret(), second);
+  QTest::keyClick(edit, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(memo.caret(), 0);
+  EXPECT_EQ(memo.selText(), QStringLiteral("ALPHA BETA GAMMA DELTA").left(second - 1));
+  // The widget shows the selection made upwards with its caret at the start.
+  EXPECT_EQ(edit->textCursor().position(), 0);
+  EXPECT_EQ(edit->textCursor().anchor(), second - 1);
+  QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(memo.caret(), memo.text().size());
+  EXPECT_EQ(edit->textCursor().position(), edit->document()->characterCount() - 1);
+}
+
+TEST_F(ViewInput, ADoubleClickSelectsTheWordAndADragLeftwardsEndsAtItsStart) {
+  Control& line = ctl("Text1", 0);
+  QLineEdit* edit = text(0);
+  ASSERT_TRUE(edit);
+  line.setText(QStringLiteral("hello world"));
+  const QPoint end(edit->width() - 4, edit->height() / 2);  // past the text: position 11
+  QTest::mouseClick(edit, Qt::LeftButton, {}, end);
+  QTest::mouseDClick(edit, Qt::LeftButton, {}, end);
+  QTest::mouseRelease(edit, Qt::LeftButton, {}, end);
+  EXPECT_EQ(line.selText(), QStringLiteral("world"));
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("world"));
+
+  QTest::mousePress(edit, Qt::LeftButton, {}, end);
+  QTest::mouseMove(edit, QPoint(1, edit->height() / 2));
+  QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(1, edit->height() / 2));
+  EXPECT_EQ(line.selText(), QStringLiteral("hello world"));
+  EXPECT_EQ(line.caret(), 0);
+  EXPECT_EQ(edit->cursorPosition(), 0);
+  QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("world"));
 }
 
 TEST_F(ViewInput, ModelChangesShowInTheWidgets) {
