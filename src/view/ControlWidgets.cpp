@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QtMath>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -106,6 +107,49 @@ QRect textArea(const Control& c) {
                twipsToPixels(int(area.height())));
 }
 
+// A line of text as a box's widget shows it.
+struct ShownLine {
+  QString text;
+  QPointF origin;  // the start of its baseline
+  QRect rect;      // its rectangle in Qt's layout, which a selection fills
+  double selLeft = 0, selRight = 0;  // its selected part across; none when they meet
+  bool cut = false;  // Qt drew it cut to its rectangle: its paragraph holds a selection
+};
+
+// Qt's text layout draws a paragraph that holds a selection cut to its lines'
+// rectangles, the font's ascent and descent, past which the marks over
+// capitals and the descenders reach. This draws what it left out, in the
+// selection's text colour where a neighbour's selection fills the place.
+void paintLeftOut(QPainter& p, const QWidget& w, const QVector<ShownLine>& lines, const BoxLine& box) {
+  const QPalette::ColorGroup group = !w.isEnabled() ? QPalette::Disabled
+                                     : w.isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+  p.setFont(w.font());
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const ShownLine& line = lines[i];
+    if (!line.cut) continue;
+    const int baseline = qRound(line.origin.y());
+    const int top = baseline - box.ascent, bottom = baseline + box.descent;
+    const QRegion left = QRegion(0, top, w.width(), line.rect.top() - top) +
+                         QRegion(0, line.rect.bottom() + 1, w.width(), bottom - line.rect.bottom() - 1);
+    QRegion onSelection;
+    for (qsizetype j : {i - 1, i + 1}) {
+      if (j < 0 || j >= lines.size() || lines[j].selRight <= lines[j].selLeft) continue;
+      const QRect& r = lines[j].rect;
+      onSelection += left & QRect(QPoint(qFloor(lines[j].selLeft), r.top()), QPoint(qCeil(lines[j].selRight), r.bottom()));
+    }
+    for (const auto& [region, role] : {std::pair{left - onSelection, QPalette::Text},
+                                       std::pair{onSelection, QPalette::HighlightedText}}) {
+      if (region.isEmpty()) continue;
+      p.save();
+      p.setClipRegion(region, Qt::IntersectClip);
+      p.setPen(w.palette().color(group, role));
+      p.drawText(line.origin, line.text);
+      p.restore();
+    }
+  }
+}
+
 // A multi-line box. It holds the lines in sight only, broken where the
 // painter breaks them (a box may hold a line of a million characters, which
 // no text layout wraps quickly), one line to a paragraph, and keeps the
@@ -127,6 +171,7 @@ class BoxTextEdit : public QTextEdit {
   void showControl(const Control& c) {
     const QRect area = textArea(c);
     const QString font = breakText(c);
+    line_ = boxLine(c.font());
     const int caretLine = lineAt(lines_, c.caret());
     const int whole = std::max(1, wholeLines(c.font(), area.height()));
     top_ = std::clamp(top_, 0, std::max(0, int(lines_.size()) - whole));
@@ -205,7 +250,39 @@ class BoxTextEdit : public QTextEdit {
     return line.start + std::clamp(widgetPos - offsets_[held], 0, line.length);
   }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTextEdit::paintEvent(event);
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return;
+    QPainter p(viewport());
+    paintLeftOut(p, *this, shownLines(cursor.selectionStart(), cursor.selectionEnd()), line_);
+  }
+
  private:
+  // The lines held as Qt lays them out, with the selection [from, to).
+  QVector<ShownLine> shownLines(int from, int to) const {
+    QVector<ShownLine> shown;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+      const QTextLayout* lines = block.layout();
+      if (!lines || lines->lineCount() == 0) continue;
+      const QTextLine line = lines->lineAt(0);
+      const QPointF at = lines->position() + QPointF(0, line.y());  // the document scrolls not
+      ShownLine s;
+      s.text = block.text();
+      s.origin = QPointF(at.x() + line.cursorToX(0), at.y() + line.ascent());
+      s.rect = QRectF(at.x(), at.y(), width(), line.height()).toAlignedRect();
+      const int start = block.position(), end = start + block.length() - 1;
+      s.cut = from <= end && to > start;
+      if (from < end && to > start) {
+        s.selLeft = at.x() + line.cursorToX(std::max(from, start) - start);
+        s.selRight = at.x() + line.cursorToX(std::min(to, end) - start);
+      }
+      shown.append(s);
+    }
+    return shown;
+  }
+
   // The control's text broken into lines for the widget's font and width,
   // again only when one of them changed; the font's key.
   QString breakText(const Control& c) {
@@ -238,6 +315,7 @@ class BoxTextEdit : public QTextEdit {
   int first_ = 0;           // the first line held
   QVector<int> offsets_;    // where each line held starts in the widget's text
   QString shown_;           // the lines held
+  BoxLine line_{0, 0};      // the box's line, from its font
 };
 
 // A one-line box. Qt's line edit centres the ink of its text in its inside,
@@ -266,7 +344,33 @@ class BoxLineEdit : public QLineEdit {
     const int below = 2 * offset - contents.height() - above + ink - 1;
     const QMargins margins(0, -above, 0, -below);
     if (textMargins() != margins) setTextMargins(margins);
+    baseline_ = baseline;
+    line_ = boxLine(c.font());
   }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    if (!hasSelectedText()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    QPainter p(this);
+    p.setClipRect(QRect(contents.left(), 0, contents.width(), height()));
+    // Qt's cursor rectangle starts five pixels before the caret's place,
+    // rounded to a whole pixel.
+    const QFontMetricsF m(font());
+    ShownLine line;
+    line.text = text();
+    line.origin = QPointF(cursorRect().x() + 5 - qRound(m.horizontalAdvance(text().left(cursorPosition()))), baseline_);
+    line.rect = QRect(0, baseline_ - QFontMetrics(font()).ascent(), width(), qCeil(m.ascent() + m.descent()));
+    line.cut = true;
+    paintLeftOut(p, *this, {line}, line_);
+  }
+
+ private:
+  int baseline_ = 0;     // where the text stands, pixels from the top
+  BoxLine line_{0, 0};   // the box's line, from its font
 };
 
 void applyAppearance(QWidget* w, const Control& c) {

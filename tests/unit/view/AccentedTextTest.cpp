@@ -124,5 +124,33 @@ TEST_F(AccentedText, MarksOnTheSecondLineStandClearOfTheFirst) {
   }
 }
 
+// A box that takes the focus has its text selected for typing over: the
+// selection's highlight covers the font's line only, and the marks above it
+// show as they do without it.
+TEST_F(AccentedText, MarksShowWhileTheTextIsSelected) {
+  const QRgb highlight = systemColor(13).rgb();
+  for (Control* box : s.array(QStringLiteral("Text1"))) {
+    SCOPED_TRACE(box->displayName().toStdString());
+    const QRect r = pixelRect(box->left(), box->top(), box->width(), box->height()).adjusted(3, 0, -3, 0);
+    box->select(0, 0);
+    const QImage plain = view->grab().toImage();
+    box->select(0, int(box->text().size()));
+    const QImage selected = view->grab().toImage();
+    int highlightTop = -1;
+    for (int y = r.top(); y <= r.bottom() && highlightTop < 0; ++y)
+      for (int x = r.left(); x <= r.right() && highlightTop < 0; ++x)
+        if (selected.pixel(x, y) == highlight) highlightTop = y;
+    ASSERT_GT(highlightTop, r.top()) << "no highlight below the box's top";
+    bool marks = false, same = true;
+    for (int y = r.top(); y < highlightTop; ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        marks = marks || qGray(plain.pixel(x, y)) < 128;
+        same = same && plain.pixel(x, y) == selected.pixel(x, y);
+      }
+    EXPECT_TRUE(marks) << "the marks reach above the highlight";
+    EXPECT_TRUE(same) << "the selection cuts the marks";
+  }
+}
+
 }  // namespace
 }  // namespace qv
