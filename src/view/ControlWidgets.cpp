@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include "view/BoxText.h"
 #include "view/Fonts.h"
@@ -251,6 +252,9 @@ class BoxTextEdit : public QTextEdit {
   }
 
  protected:
+  // The lines in sight follow the caret alone: the wheel scrolls what holds the box.
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
   void paintEvent(QPaintEvent* event) override {
     QTextEdit::paintEvent(event);
     const QTextCursor cursor = textCursor();
