@@ -66,14 +66,9 @@ double markInk(const std::vector<double>& rows, int lowest, double capHeight) {
 // The boxes on the display, from whose widgets the paper takes its measure.
 class AccentedText : public ::testing::Test {
  protected:
-  void SetUp() override {
-    s.load();
-    view = std::make_unique<ScreenView>(s);
-    view->resize(view->sizeHint());
-    view->show();
-  }
-  test::RecordingScreen s{QStringLiteral("Accents"), kBoxes};
-  std::unique_ptr<ScreenView> view;
+  test::ShownScreen shown{QStringLiteral("Accents"), kBoxes};
+  test::RecordingScreen& s = shown.screen;
+  std::unique_ptr<ScreenView>& view = shown.view;
 };
 
 TEST_F(AccentedText, PaperPutsBoxTextWhereTheDisplayDoes) {

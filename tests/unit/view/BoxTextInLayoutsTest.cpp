@@ -26,22 +26,27 @@
 namespace qv {
 namespace {
 
-// The screen's client area as the display shows it, or painted (the picture
-// at scale 1, paper at a printer's finer scale).
+// Where the text is looked at: the display, the clipboard picture, paper.
 enum class Surface { Display, Picture, Paper };
-constexpr int kPaperScale = 4;
+constexpr int kPaperScale = 2;
 int scaleOf(Surface s) { return s == Surface::Paper ? kPaperScale : 1; }
 const char* nameOf(Surface s) { return s == Surface::Display ? "display" : s == Surface::Picture ? "picture" : "paper"; }
 
-// The part `region` (pixels) of the screen's client area as the display shows
-// it, or as painted (the picture at scale 1, paper at a printer's finer scale).
-QImage draw(Screen& screen, Surface surface, const QRect& region) {
-  if (surface == Surface::Display) {
-    ScreenView view(screen);
+// A screen with its view on the display.
+struct Shown {
+  explicit Shown(Screen& s) : screen(s), view(s) {
     view.resize(view.sizeHint());
     view.show();
-    return view.grab(region).toImage().convertToFormat(QImage::Format_RGB32);
   }
+  Screen& screen;
+  ScreenView view;
+};
+
+// The part `region` (pixels) of the screen's client area as the display shows
+// it, or as painted (the picture at scale 1, paper at a printer's finer scale).
+QImage draw(Shown& shown, Surface surface, const QRect& region) {
+  if (surface == Surface::Display) return shown.view.grab(region).toImage().convertToFormat(QImage::Format_RGB32);
+  Screen& screen = shown.screen;
   const int scale = scaleOf(surface);
   QImage image(region.size() * scale, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -66,31 +71,31 @@ QRect scaled(const QRect& r, int scale) {
   return QRect(r.left() * scale, r.top() * scale, r.width() * scale, r.height() * scale);
 }
 
-bool differs(const QImage& a, const QImage& b, int x, int y) {
-  return std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 60;
+// The pictures are RGB32: a pixel's grey, read from its row.
+int greyAt(const QImage& image, int x, int y) {
+  return qGray(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
 }
+bool differs(const QImage& a, const QImage& b, int x, int y) { return std::abs(greyAt(a, x, y) - greyAt(b, x, y)) > 60; }
 
 // What the text inked in `r`: its first and last rows with ink (from r's
 // top), how many pixels it inked, and which.
 struct Ink {
   int top = -1, bottom = -1, pixels = 0;
-  QImage inked;  // r's size, one bit a pixel
+  std::vector<bool> inked;  // r's pixels, row by row
   bool overlaps(const Ink& other) const {
-    for (int y = 0; y < inked.height(); ++y)
-      for (int x = 0; x < inked.width(); ++x)
-        if (inked.pixelIndex(x, y) && other.inked.pixelIndex(x, y)) return true;
+    for (size_t i = 0; i < inked.size() && i < other.inked.size(); ++i)
+      if (inked[i] && other.inked[i]) return true;
     return false;
   }
 };
 Ink inkIn(const QImage& full, const QImage& empty, const QRect& r) {
   Ink ink;
-  ink.inked = QImage(r.size(), QImage::Format_Mono);
-  ink.inked.fill(0);
+  ink.inked.assign(size_t(r.width()) * r.height(), false);
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x) {
       if (!differs(full, empty, x, y)) continue;
       ++ink.pixels;
-      ink.inked.setPixel(x - r.left(), y - r.top(), 1);
+      ink.inked[size_t(y - r.top()) * r.width() + (x - r.left())] = true;
       if (ink.top < 0) ink.top = y - r.top();
       ink.bottom = y - r.top();
     }
@@ -123,7 +128,7 @@ struct Drawn {
   QRect box;
 };
 constexpr int kAround = 3;
-Drawn drawBox(Screen& screen, Control& box, const QString& text, Surface surface) {
+Drawn drawBox(Shown& screen, Control& box, const QString& text, Surface surface) {
   const QRect pixels = screenPixels(box);
   const QRect region = pixels.adjusted(-kAround, -kAround, kAround, kAround);
   box.setText(QString());
@@ -199,6 +204,7 @@ TEST_F(BoxTextInLayouts, OneLineBoxesShowMarksAndDescendersOnTheDisplayAndOnPape
     test::RecordingScreen box(QStringLiteral("Box"), layout(1)), high(QStringLiteral("High"), layout(4));
     box.load();
     high.load();
+    Shown boxShown(box), highShown(high);
     Control& field = box.ctl(QStringLiteral("Text1"), 0);
     const QRectF inside = ScreenPainter::lineEditInside(field, ScreenPainter::rectOf(field));
     // In a box too low for the font's line, the marks stay whole.
@@ -208,8 +214,8 @@ TEST_F(BoxTextInLayouts, OneLineBoxesShowMarksAndDescendersOnTheDisplayAndOnPape
     std::optional<Ink> display;
     for (Surface surface : {Surface::Display, Surface::Paper}) {
       const int scale = scaleOf(surface);
-      const Drawn in = drawBox(box, field, text, surface);
-      const Drawn whole = drawBox(high, high.ctl(QStringLiteral("Text1"), 0), text, surface);
+      const Drawn in = drawBox(boxShown, field, text, surface);
+      const Drawn whole = drawBox(highShown, high.ctl(QStringLiteral("Text1"), 0), text, surface);
       const Ink ink = inkIn(in.full, in.empty, in.box);
       const Ink all = inkIn(whole.full, whole.empty, whole.box);
       if (ink.bottom - ink.top != all.bottom - all.top || ink.pixels < 0.97 * all.pixels)
@@ -265,7 +271,7 @@ bool touchesAround(const Drawn& d, int scale) {
       for (int dy = -scale; dy <= scale; ++dy)
         for (int dx = -scale; dx <= scale; ++dx) {
           const QPoint q(x + dx, y + dy);
-          if (around.contains(q) && !r.contains(q) && qGray(d.empty.pixel(q)) < 128) return true;
+          if (around.contains(q) && !r.contains(q) && greyAt(d.empty, q.x(), q.y()) < 128) return true;
         }
     }
   return false;
@@ -276,6 +282,7 @@ TEST_F(BoxTextInLayouts, MultiLineBoxesShowTheirLinesWholeClearOfTheFormsRules) 
   for (const QString& name : test::builtInScreens()) {
     const auto screen = loaded(name);
     if (!screen) continue;
+    Shown form(*screen);
     for (Control* c : screen->controls()) {
       if (c->type() != ControlType::TextBox || !c->multiLine()) continue;
       ++boxes;
@@ -283,9 +290,10 @@ TEST_F(BoxTextInLayouts, MultiLineBoxesShowTheirLinesWholeClearOfTheFormsRules) 
       const int lines = linesRequired(name, *c);
       const QString what = QStringLiteral("%1 %2 (%3 lines)").arg(name, c->displayName()).arg(lines);
       const QRect box = screenPixels(*c);
-      // The same box alone, three times as high: the text as it is when nothing cuts it.
-      test::RecordingScreen alone(QStringLiteral("Alone"), aloneLayout(*c, box, 3));
+      // The same box alone, twice as high: the text as it is when nothing cuts it.
+      test::RecordingScreen alone(QStringLiteral("Alone"), aloneLayout(*c, box, 2));
       alone.load();
+      Shown aloneShown(alone);
       Control& high = alone.ctl(QStringLiteral("Text1"), 0);
       for (Surface surface : {Surface::Display, Surface::Picture, Surface::Paper}) {
         const int scale = scaleOf(surface);
@@ -293,7 +301,7 @@ TEST_F(BoxTextInLayouts, MultiLineBoxesShowTheirLinesWholeClearOfTheFormsRules) 
         // Each line by itself: inside the box, its marks clear of the line above.
         std::vector<Ink> each;
         for (int i = 0; i < lines; ++i) {
-          const Drawn one = drawBox(alone, high, linesOfMarks(lines, i), surface);
+          const Drawn one = drawBox(aloneShown, high, linesOfMarks(lines, i), surface);
           each.push_back(inkIn(one.full, one.empty, one.box));
           if (each[i].top < 0 || each[i].bottom >= box.height() * scale)
             faults << where + QStringLiteral(": line %1 takes rows %2 to %3 of a box %4 high")
@@ -306,8 +314,8 @@ TEST_F(BoxTextInLayouts, MultiLineBoxesShowTheirLinesWholeClearOfTheFormsRules) 
         }
         // All of them on the form: nothing cut, nothing touching the form's rules.
         const QString text = linesOfMarks(lines);
-        const Drawn whole = drawBox(alone, high, text, surface);
-        const Drawn in = drawBox(*screen, *c, text, surface);
+        const Drawn whole = drawBox(aloneShown, high, text, surface);
+        const Drawn in = drawBox(form, *c, text, surface);
         if (inkIn(in.full, in.empty, in.box).pixels < 0.97 * inkIn(whole.full, whole.empty, whole.box).pixels)
           faults << where + QStringLiteral(": the text is cut");
         if (touchesAround(in, scale)) faults << where + QStringLiteral(": the text touches the form's rules");

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -82,17 +83,20 @@ std::vector<std::pair<int, int>> inkBands(const QImage& image, const Control& bo
   return bands;
 }
 
-TEST(BoxText, AWordLongerThanTheBoxGoesOnOverTheNextLinesOnScreenAndOnPaper) {
-  test::RecordingScreen s(QStringLiteral("Long"), kBox);
-  s.load();
-  ScreenView view(s);
-  view.resize(view.sizeHint());
-  view.show();
-  Control& box = s.ctl(QStringLiteral("Text1"), 0);
+// A box of four lines on the display.
+class BoxOnDisplay : public ::testing::Test {
+ protected:
+  Control& box() { return shown.screen.ctl(QStringLiteral("Text1"), 0); }
+  test::ShownScreen shown{QStringLiteral("Long"), kBox};
+  test::RecordingScreen& s = shown.screen;
+  std::unique_ptr<ScreenView>& view = shown.view;
+};
+
+TEST_F(BoxOnDisplay, AWordLongerThanTheBoxGoesOnOverTheNextLinesOnScreenAndOnPaper) {
   // A word of several lines after a short one.
-  box.setText(QStringLiteral("ACCT ") + QString(50, u'W'));
-  const auto display = inkBands(view.grab().toImage(), box);
-  const auto paper = inkBands(renderScreen(s, PaintOptions{true, true}), box);
+  box().setText(QStringLiteral("ACCT ") + QString(50, u'W'));
+  const auto display = inkBands(view->grab().toImage(), box());
+  const auto paper = inkBands(renderScreen(s, PaintOptions{true, true}), box());
   ASSERT_GE(display.size(), 4u) << "the short word, then the long one over three lines or more";
   ASSERT_EQ(paper.size(), display.size());
   for (size_t i = 0; i < display.size(); ++i) {
@@ -101,24 +105,18 @@ TEST(BoxText, AWordLongerThanTheBoxGoesOnOverTheNextLinesOnScreenAndOnPaper) {
   }
 }
 
-TEST(BoxText, TheCaretsLineOfALongLineIsInSightAndClicksFindTheirPlace) {
-  test::RecordingScreen s(QStringLiteral("Long"), kBox);
-  s.load();
-  ScreenView view(s);
-  view.resize(view.sizeHint());
-  view.show();
-  Control& box = s.ctl(QStringLiteral("Text1"), 0);
-  auto* edit = qobject_cast<QTextEdit*>(view.widgetFor(box));
+TEST_F(BoxOnDisplay, TheCaretsLineOfALongLineIsInSightAndClicksFindTheirPlace) {
+  auto* edit = qobject_cast<QTextEdit*>(view->widgetFor(box()));
   ASSERT_TRUE(edit);
   QString text;
   for (int i = 0; text.size() < 200000; ++i) text += QStringLiteral("%1 ").arg(i);
-  box.setText(text);
+  box().setText(text);
   const QVector<TextLine> lines =
-      breakLines(text, edit->font(), ScreenPainter::textBoxTextRect(box, ScreenPainter::rectOf(box)).width() / TwipsPerPixel);
+      breakLines(text, edit->font(), ScreenPainter::textBoxTextRect(box(), ScreenPainter::rectOf(box())).width() / TwipsPerPixel);
   ASSERT_GT(lines.size(), 1000);
 
   // The box holds a few lines, the caret's the last of them, and the caret shows.
-  box.select(int(text.size()), 0);
+  box().select(int(text.size()), 0);
   const QTextDocument* doc = edit->document();
   EXPECT_LE(doc->blockCount(), 10);
   EXPECT_EQ(doc->lastBlock().text(), text.mid(lines.last().start, lines.last().length));
@@ -128,10 +126,10 @@ TEST(BoxText, TheCaretsLineOfALongLineIsInSightAndClicksFindTheirPlace) {
   const int shownFirst = int(lines.size()) - doc->blockCount();
   EXPECT_EQ(doc->firstBlock().text(), text.mid(lines[shownFirst].start, lines[shownFirst].length));
   const QRect first = edit->cursorRect(QTextCursor(doc->firstBlock()));
-  EXPECT_EQ(textPositionAt(edit, box, first.center() + QPoint(1, 0)), lines[shownFirst].start);
+  EXPECT_EQ(textPositionAt(edit, box(), first.center() + QPoint(1, 0)), lines[shownFirst].start);
 
   // Back at the start, the first lines are in sight again.
-  box.select(0, 0);
+  box().select(0, 0);
   EXPECT_EQ(edit->document()->firstBlock().text(), text.mid(lines[0].start, lines[0].length));
 }
 
