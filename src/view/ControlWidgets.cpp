@@ -362,11 +362,24 @@ class BoxLineEdit : public QLineEdit {
     QPainter p(this);
     p.setClipRect(QRect(contents.left(), 0, contents.width(), height()));
     // Qt's cursor rectangle starts five pixels before the caret's place,
-    // rounded to a whole pixel.
+    // rounded to a whole pixel. The caret is in sight: the text drawn runs
+    // from it to the edges (a box may hold a line of a million characters).
     const QFontMetricsF m(font());
+    const QString shown = text();
+    const int caret = cursorPosition();
+    if (caret != measuredCaret_ || shown != measured_) {
+      measured_ = shown;
+      measuredCaret_ = caret;
+      caretAdvance_ = m.horizontalAdvance(shown.left(caret));
+    }
+    const int middle = height() / 2;
+    const int first = std::min(cursorPositionAt(QPoint(contents.left(), middle)), caret);
+    const int last = std::max(cursorPositionAt(QPoint(contents.right(), middle)), caret);
     ShownLine line;
-    line.text = text();
-    line.origin = QPointF(cursorRect().x() + 5 - qRound(m.horizontalAdvance(text().left(cursorPosition()))), baseline_);
+    line.text = shown.mid(first, last + 1 - first);
+    line.origin = QPointF(cursorRect().x() + 5 - qRound(caretAdvance_) + caretAdvance_ -
+                              m.horizontalAdvance(shown.mid(first, caret - first)),
+                          baseline_);
     line.rect = QRect(0, baseline_ - QFontMetrics(font()).ascent(), width(), qCeil(m.ascent() + m.descent()));
     line.cut = true;
     paintLeftOut(p, *this, {line}, line_);
@@ -375,6 +388,9 @@ class BoxLineEdit : public QLineEdit {
  private:
   int baseline_ = 0;     // where the text stands, pixels from the top
   BoxLine line_{0, 0};   // the box's line, from its font
+  QString measured_;     // the text and caret whose advance was measured
+  int measuredCaret_ = -1;
+  double caretAdvance_ = 0;  // the text's advance up to the caret
 };
 
 void applyAppearance(QWidget* w, const Control& c) {

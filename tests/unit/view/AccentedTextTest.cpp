@@ -121,15 +121,17 @@ TEST_F(AccentedText, MarksOnTheSecondLineStandClearOfTheFirst) {
 
 // A box that takes the focus has its text selected for typing over: the
 // selection's highlight covers the font's line only, and the marks above it
-// show as they do without it.
+// show as they do without it, also in a line longer than the box.
 TEST_F(AccentedText, MarksShowWhileTheTextIsSelected) {
   const QRgb highlight = systemColor(13).rgb();
+  s.ctl(QStringLiteral("Text1"), 1).setText(QStringLiteral("ZOË ŸŽŠ ").repeated(40));
   for (Control* box : s.array(QStringLiteral("Text1"))) {
     SCOPED_TRACE(box->displayName().toStdString());
     const QRect r = pixelRect(box->left(), box->top(), box->width(), box->height()).adjusted(3, 0, -3, 0);
-    box->select(0, 0);
+    const int end = int(box->text().size());
+    box->select(end, 0);  // the caret at the end either way: the same part in sight
     const QImage plain = view->grab().toImage();
-    box->select(0, int(box->text().size()));
+    box->select(0, end);
     const QImage selected = view->grab().toImage();
     int highlightTop = -1;
     for (int y = r.top(); y <= r.bottom() && highlightTop < 0; ++y)
