@@ -177,12 +177,11 @@ class BoxTextEdit : public QTextEdit {
     const int whole = std::max(1, wholeLines(c.font(), area.height()));
     top_ = std::clamp(top_, 0, std::max(0, int(lines_.size()) - whole));
     top_ = std::clamp(top_, caretLine - whole + 1, caretLine);
-    first_ = top_;
     const int last = std::min(int(lines_.size()), top_ + linesInSight(c.font(), area.height()) + 1);
     QString shown;
     offsets_.clear();
-    for (int i = first_; i < last; ++i) {
-      if (i > first_) shown += u'\n';
+    for (int i = top_; i < last; ++i) {
+      if (i > top_) shown += u'\n';
       offsets_.append(int(shown.size()));
       shown += QStringView(text_).mid(lines_[i].start, lines_[i].length);
     }
@@ -247,7 +246,7 @@ class BoxTextEdit : public QTextEdit {
     if (offsets_.isEmpty()) return 0;
     const int held = std::max(0, int(std::upper_bound(offsets_.begin(), offsets_.end(), widgetPos) -
                                      offsets_.begin()) - 1);
-    const TextLine& line = lines_[first_ + held];
+    const TextLine& line = lines_[top_ + held];
     return line.start + std::clamp(widgetPos - offsets_[held], 0, line.length);
   }
 
@@ -271,7 +270,7 @@ class BoxTextEdit : public QTextEdit {
       const QTextLayout* lines = block.layout();
       if (!lines || lines->lineCount() == 0) continue;
       const QTextLine line = lines->lineAt(0);
-      const QPointF at = lines->position() + QPointF(0, line.y());  // the document scrolls not
+      const QPointF at = lines->position() + QPointF(0, line.y());  // the document is never scrolled
       ShownLine s;
       s.text = block.text();
       s.origin = QPointF(at.x() + line.cursorToX(0), at.y() + line.ascent());
@@ -305,8 +304,8 @@ class BoxTextEdit : public QTextEdit {
   // positions outside them).
   int widgetPosition(int modelPos) const {
     if (offsets_.isEmpty()) return 0;
-    const int held = std::clamp(lineAt(lines_, modelPos) - first_, 0, int(offsets_.size()) - 1);
-    const TextLine& line = lines_[first_ + held];
+    const int held = std::clamp(lineAt(lines_, modelPos) - top_, 0, int(offsets_.size()) - 1);
+    const TextLine& line = lines_[top_ + held];
     return offsets_[held] + std::clamp(modelPos - line.start, 0, line.length);
   }
 
@@ -315,8 +314,7 @@ class BoxTextEdit : public QTextEdit {
   QString fontKey_;         // the font the lines were broken in
   QString formattedFont_;   // the font the lines held were formatted for
   QVector<TextLine> lines_;
-  int top_ = 0;             // the first line in sight
-  int first_ = 0;           // the first line held
+  int top_ = 0;             // the first line in sight, the first held
   QVector<int> offsets_;    // where each line held starts in the widget's text
   QString shown_;           // the lines held
   BoxLine line_{0, 0};      // the box's line, from its font
