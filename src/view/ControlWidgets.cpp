@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -10,7 +11,11 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtMath>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -19,9 +24,11 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QWheelEvent>
 
-#include "view/Mnemonics.h"
+#include "view/BoxText.h"
 #include "view/Fonts.h"
+#include "view/Mnemonics.h"
 #include "view/ScreenPainter.h"
 #include "view/Units.h"
 
@@ -39,14 +46,6 @@ Qt::Alignment alignmentOf(const Control& c) {
     case Align::Center: return Qt::AlignHCenter;
     default: return Qt::AlignLeft;
   }
-}
-
-// What a multi-line text edit holds: one character for each line break.
-QString widgetText(const QString& modelText) {
-  QString s = modelText;
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  s.replace(u'\r', u'\n');
-  return s;
 }
 
 void setColors(QPalette& pal, QPalette::ColorRole back, QPalette::ColorRole fore, const QColor& b,
@@ -102,65 +101,330 @@ double fixedHeightLineOffset(const QFont& font, double lineHeight) {
   return layout && layout->lineCount() > 0 ? layout->lineAt(0).y() : 0.0;
 }
 
-// Lines spaced as the desktop's edit control and the painter space them (no
-// leading, room for the marks over capitals), so a box holds as many lines
-// on screen as on paper; the top margin takes back Qt's offset within the
-// line, so the first baseline lies the desktop's ascent below the margin.
-// Needed again whenever the text or font is replaced: new text drops the
-// block and frame formats.
-void formatLines(QTextEdit* t, const Control& c) {
-  QTextDocument* doc = t->document();
-  const BoxLines lines = boxLines(t->font());
-  QTextBlockFormat format;
-  format.setAlignment(alignmentOf(c));
-  format.setLineHeight(lines.height, QTextBlockFormat::FixedHeight);
-  QTextCursor all(doc);
-  all.select(QTextCursor::Document);
-  all.mergeBlockFormat(format);
-  QTextFrameFormat frame = doc->rootFrame()->frameFormat();
-  frame.setTopMargin(kTextMargin + lines.ascent - QFontMetricsF(t->font()).ascent() -
-                     fixedHeightLineOffset(t->font(), lines.height));
-  doc->rootFrame()->setFrameFormat(frame);
+// The box's text area in display pixels, as the painter has it.
+QRect textArea(const Control& c) {
+  const QRectF area = ScreenPainter::textBoxTextRect(c, ScreenPainter::rectOf(c));
+  return QRect(twipsToPixels(int(area.x())), twipsToPixels(int(area.y())), twipsToPixels(int(area.width())),
+               twipsToPixels(int(area.height())));
 }
+
+// A line of text as a box's widget shows it.
+struct ShownLine {
+  QString text;
+  QPointF origin;  // the start of its baseline
+  QRect rect;      // its rectangle in Qt's layout, which a selection fills
+  double selLeft = 0, selRight = 0;  // its selected part across; none when they meet
+  bool cut = false;  // Qt drew it cut to its rectangle: its paragraph holds a selection
+};
+
+// Qt's text layout draws a paragraph that holds a selection cut to its lines'
+// rectangles, the font's ascent and descent, past which the marks over
+// capitals and the descenders reach. This draws what it left out, in the
+// selection's text colour where a neighbour's selection fills the place.
+void paintLeftOut(QPainter& p, const QWidget& w, const QVector<ShownLine>& lines, const BoxLine& box) {
+  const QPalette::ColorGroup group = !w.isEnabled() ? QPalette::Disabled
+                                     : w.isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+  p.setFont(w.font());
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const ShownLine& line = lines[i];
+    if (!line.cut) continue;
+    const int baseline = qRound(line.origin.y());
+    const int top = baseline - box.ascent, bottom = baseline + box.descent;
+    const QRegion left = QRegion(0, top, w.width(), line.rect.top() - top) +
+                         QRegion(0, line.rect.bottom() + 1, w.width(), bottom - line.rect.bottom() - 1);
+    QRegion onSelection;
+    for (qsizetype j : {i - 1, i + 1}) {
+      if (j < 0 || j >= lines.size() || lines[j].selRight <= lines[j].selLeft) continue;
+      const QRect& r = lines[j].rect;
+      onSelection += left & QRect(QPoint(qFloor(lines[j].selLeft), r.top()), QPoint(qCeil(lines[j].selRight), r.bottom()));
+    }
+    for (const auto& [region, role] : {std::pair{left - onSelection, QPalette::Text},
+                                       std::pair{onSelection, QPalette::HighlightedText}}) {
+      if (region.isEmpty()) continue;
+      p.save();
+      p.setClipRegion(region, Qt::IntersectClip);
+      p.setPen(w.palette().color(group, role));
+      p.drawText(line.origin, line.text);
+      p.restore();
+    }
+  }
+}
+
+// A multi-line box. It holds the lines in sight only, broken where the
+// painter breaks them (a box may hold a line of a million characters, which
+// no text layout wraps quickly), one line to a paragraph, and keeps the
+// caret's line in sight by itself, as the desktop's box scrolls.
+class BoxTextEdit : public QTextEdit {
+ public:
+  explicit BoxTextEdit(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::NoWrap);  // the lines come broken
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUndoRedoEnabled(false);
+    document()->setDocumentMargin(kTextMargin);
+    viewport()->setAcceptDrops(false);
+  }
+
+  // Shows the control's text, font, size and selection.
+  void showControl(const Control& c) {
+    const QRect area = textArea(c);
+    const QString font = breakText(c);
+    line_ = boxLine(c.font());
+    const int caretLine = lineAt(lines_, c.caret());
+    const int whole = std::max(1, wholeLines(c.font(), area.height()));
+    top_ = std::clamp(top_, 0, std::max(0, int(lines_.size()) - whole));
+    top_ = std::clamp(top_, caretLine - whole + 1, caretLine);
+    const int last = std::min(int(lines_.size()), top_ + linesInSight(c.font(), area.height()) + 1);
+    QString shown;
+    offsets_.clear();
+    for (int i = top_; i < last; ++i) {
+      if (i > top_) shown += u'\n';
+      offsets_.append(int(shown.size()));
+      shown += QStringView(text_).mid(lines_[i].start, lines_[i].length);
+    }
+    if (shown != shown_ || font != formattedFont_) {
+      shown_ = shown;
+      formattedFont_ = font;
+      setPlainText(shown);
+      formatLines(c);
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(widgetPosition(c.anchor()));
+    cursor.setPosition(widgetPosition(c.caret()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(0);  // the lines held are the lines in sight
+  }
+
+  // Lines spaced as the painter spaces them, the first baseline one box
+  // line's ascent below the text area's top; the top margin takes back Qt's
+  // offset within the line. Needed again whenever the text or font is
+  // replaced: new text drops the block and frame formats.
+  void formatLines(const Control& c) {
+    QTextDocument* doc = document();
+    const BoxLine line = boxLine(c.font());
+    QTextBlockFormat format;
+    format.setAlignment(alignmentOf(c));
+    format.setLineHeight(line.pitch(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    frame.setTopMargin(kTextMargin + line.ascent - QFontMetricsF(font()).ascent() -
+                       fixedHeightLineOffset(font(), line.pitch()));
+    doc->rootFrame()->setFrameFormat(frame);
+  }
+
+  // The line shown that holds `pos`: its first position and the last the
+  // caret takes on it (before the blank a wrapped line ends with, so that the
+  // caret stays on the line).
+  TextSpan shownLine(const Control& c, int pos) {
+    breakText(c);
+    const int i = lineAt(lines_, pos);
+    const TextLine& line = lines_[i];
+    const bool wrapped = i + 1 < lines_.size() && lines_[i + 1].start == line.end();
+    const bool blank = line.length > 0 && text_[line.end() - 1].isSpace();
+    return {line.start, wrapped && blank ? line.end() - 1 : line.end()};
+  }
+
+  // The position on the line shown `lines` below the one holding `pos` (above
+  // when negative) nearest across to where `pos` shows; `pos` itself when
+  // there is no such line.
+  int lineAway(const Control& c, int pos, int lines) {
+    breakText(c);
+    const int from = lineAt(lines_, pos), to = from + lines;
+    if (to < 0 || to >= lines_.size()) return pos;
+    const Align align = c.alignment();
+    const double x = xInLine(text_, lines_[from], pos, font(), width_, align);
+    return std::min(positionAtX(text_, lines_[to], x, font(), width_, align), shownLine(c, lines_[to].start).end);
+  }
+
+  // The model's text position of a position in the lines held.
+  int modelPosition(int widgetPos) const {
+    if (offsets_.isEmpty()) return 0;
+    const int held = std::max(0, int(std::upper_bound(offsets_.begin(), offsets_.end(), widgetPos) -
+                                     offsets_.begin()) - 1);
+    const TextLine& line = lines_[top_ + held];
+    return line.start + std::clamp(widgetPos - offsets_[held], 0, line.length);
+  }
+
+ protected:
+  // The lines in sight follow the caret alone: the wheel scrolls what holds the box.
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+  void paintEvent(QPaintEvent* event) override {
+    QTextEdit::paintEvent(event);
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return;
+    QPainter p(viewport());
+    paintLeftOut(p, *this, shownLines(cursor.selectionStart(), cursor.selectionEnd()), line_);
+  }
+
+ private:
+  // The lines held as Qt lays them out, with the selection [from, to).
+  QVector<ShownLine> shownLines(int from, int to) const {
+    QVector<ShownLine> shown;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+      const QTextLayout* lines = block.layout();
+      if (!lines || lines->lineCount() == 0) continue;
+      const QTextLine line = lines->lineAt(0);
+      const QPointF at = lines->position() + QPointF(0, line.y());  // the document is never scrolled
+      ShownLine s;
+      s.text = block.text();
+      s.origin = QPointF(at.x() + line.cursorToX(0), at.y() + line.ascent());
+      s.rect = QRectF(at.x(), at.y(), width(), line.height()).toAlignedRect();
+      const int start = block.position(), end = start + block.length() - 1;
+      s.cut = from <= end && to > start;
+      if (from < end && to > start) {
+        s.selLeft = at.x() + line.cursorToX(std::max(from, start) - start);
+        s.selRight = at.x() + line.cursorToX(std::min(to, end) - start);
+      }
+      shown.append(s);
+    }
+    return shown;
+  }
+
+  // The control's text broken into lines for the widget's font and width,
+  // again only when one of them changed; the font's key.
+  QString breakText(const Control& c) {
+    const int width = textArea(c).width();
+    const QString font = this->font().key();
+    if (c.text() != text_ || width != width_ || font != fontKey_) {
+      text_ = c.text();
+      width_ = width;
+      fontKey_ = font;
+      lines_ = breakLines(text_, this->font(), width_);
+    }
+    return font;
+  }
+
+  // Where a model text position shows in the lines held (their ends for
+  // positions outside them).
+  int widgetPosition(int modelPos) const {
+    if (offsets_.isEmpty()) return 0;
+    const int held = std::clamp(lineAt(lines_, modelPos) - top_, 0, int(offsets_.size()) - 1);
+    const TextLine& line = lines_[top_ + held];
+    return offsets_[held] + std::clamp(modelPos - line.start, 0, line.length);
+  }
+
+  QString text_;            // the control's text, broken into lines_
+  int width_ = -1;          // the line's width, pixels
+  QString fontKey_;         // the font the lines were broken in
+  QString formattedFont_;   // the font the lines held were formatted for
+  QVector<TextLine> lines_;
+  int top_ = 0;             // the first line in sight, the first held
+  QVector<int> offsets_;    // where each line held starts in the widget's text
+  QString shown_;           // the lines held
+  BoxLine line_{0, 0};      // the box's line, from its font
+};
+
+// A one-line box. Qt's line edit centres the ink of its text in its inside,
+// so marks over capitals with a descender move a line up and lose their
+// marks; text margins that reach outside the widget take that back, and the
+// text stands on the baseline the painter uses, whatever it holds.
+class BoxLineEdit : public QLineEdit {
+ public:
+  explicit BoxLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+  void placeText(const Control& c) {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QRectF inside =
+        ScreenPainter::lineEditInside(c, QRectF(0, 0, pixelsToTwips(width()), pixelsToTwips(height())));
+    const int top = twipsToPixels(int(inside.top()));
+    const int baseline = top + oneLineBaseline(c.font(), twipsToPixels(int(inside.bottom())) - top);
+    // Qt puts the line's top at r.y + (r.height - ink + 1) / 2, r being the
+    // contents less the margins: above the contents by `above`, below by
+    // `below`, chosen so that top lands one ascent above the baseline.
+    const QFontMetrics m(font());
+    const int ink = std::max(m.boundingRect(text()).height(), m.height());
+    const int above = contents.height() + ink;
+    const int offset = baseline - m.ascent() - contents.y() + above;
+    const int below = 2 * offset - contents.height() - above + ink - 1;
+    const QMargins margins(0, -above, 0, -below);
+    if (textMargins() != margins) setTextMargins(margins);
+    baseline_ = baseline;
+    line_ = boxLine(c.font());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    if (!hasSelectedText()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    QPainter p(this);
+    p.setClipRect(QRect(contents.left(), 0, contents.width(), height()));
+    // Qt's cursor rectangle starts five pixels before the caret's place,
+    // rounded to a whole pixel. The caret is in sight: the text drawn runs
+    // from it to the edges (a box may hold a line of a million characters).
+    const QFontMetricsF m(font());
+    const QString shown = text();
+    const int caret = cursorPosition();
+    if (caret != measuredCaret_ || shown != measured_) {
+      measured_ = shown;
+      measuredCaret_ = caret;
+      caretAdvance_ = m.horizontalAdvance(shown.left(caret));
+    }
+    const int middle = height() / 2;
+    const int first = std::min(cursorPositionAt(QPoint(contents.left(), middle)), caret);
+    const int last = std::max(cursorPositionAt(QPoint(contents.right(), middle)), caret);
+    ShownLine line;
+    line.text = shown.mid(first, last + 1 - first);
+    line.origin = QPointF(cursorRect().x() + 5 - qRound(caretAdvance_) + caretAdvance_ -
+                              m.horizontalAdvance(shown.mid(first, caret - first)),
+                          baseline_);
+    line.rect = QRect(0, baseline_ - QFontMetrics(font()).ascent(), width(), qCeil(m.ascent() + m.descent()));
+    line.cut = true;
+    paintLeftOut(p, *this, {line}, line_);
+  }
+
+ private:
+  int baseline_ = 0;     // where the text stands, pixels from the top
+  BoxLine line_{0, 0};   // the box's line, from its font
+  QString measured_;     // the text and caret whose advance was measured
+  int measuredCaret_ = -1;
+  double caretAdvance_ = 0;  // the text's advance up to the caret
+};
 
 void applyAppearance(QWidget* w, const Control& c) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+  if (auto* e = dynamic_cast<BoxLineEdit*>(w)) {
     e->setFrame(c.borderStyle() != 0);
     e->setAlignment(alignmentOf(c) | Qt::AlignVCenter);
-  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    e->placeText(c);
+  } else if (auto* t = dynamic_cast<BoxTextEdit*>(w)) {
     t->setFrameStyle(c.borderStyle() != 0 ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
-    formatLines(t, c);
+    t->formatLines(c);
+    t->showControl(c);
   }
   w->update();
-}
-
-void applyText(QWidget* w, const Control& c) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    if (e->text() != c.text()) e->setText(c.text());
-  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-    const QString text = widgetText(c.text());
-    if (t->toPlainText() == text) return;
-    t->setPlainText(text);
-    formatLines(t, c);
-  }
 }
 
 // The selection from its anchor to the caret, so that the caret shows at the
 // end the user moves (the start of a selection made leftwards).
 void applySelection(QWidget* w, const Control& c) {
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+  if (auto* e = dynamic_cast<BoxLineEdit*>(w)) {
     if (c.selLength() > 0) {
       e->setSelection(c.anchor(), c.caret() - c.anchor());
     } else {
       e->deselect();
       e->setCursorPosition(c.selStart());
     }
-  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-    QTextCursor cursor(t->document());
-    cursor.setPosition(widgetTextPosition(c.text(), c.anchor()));
-    cursor.setPosition(widgetTextPosition(c.text(), c.caret()), QTextCursor::KeepAnchor);
-    t->setTextCursor(cursor);
+  } else if (auto* t = dynamic_cast<BoxTextEdit*>(w)) {
+    t->showControl(c);
   }
+}
+
+void applyText(QWidget* w, const Control& c) {
+  if (auto* e = dynamic_cast<BoxLineEdit*>(w)) {
+    if (e->text() != c.text()) e->setText(c.text());
+    e->placeText(c);
+  }
+  applySelection(w, c);
 }
 
 void applyValue(QWidget* w, const Control& c) {
@@ -282,17 +546,9 @@ QWidget* createControlWidget(Control& c, const ScreenPainter& painter, QWidget* 
       if (c.multiLine()) {
         // A QTextEdit rather than a QPlainTextEdit: only its layout keeps
         // a fixed line height.
-        auto* t = new QTextEdit(parent);
-        t->setAcceptRichText(false);
-        t->setLineWrapMode(QTextEdit::WidgetWidth);
-        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setUndoRedoEnabled(false);
-        t->document()->setDocumentMargin(kTextMargin);
-        t->viewport()->setAcceptDrops(false);
-        w = t;
+        w = new BoxTextEdit(parent);
       } else {
-        auto* e = new QLineEdit(parent);
+        auto* e = new BoxLineEdit(parent);
         e->setTextMargins(0, 0, 0, 0);
         w = e;
       }
@@ -344,6 +600,7 @@ void updateControlWidget(QWidget* w, Control& c, Prop what) {
   switch (what) {
     case Prop::Geometry:
       applyGeometry(w, c);
+      applyText(w, c);  // the text's place and lines follow the size
       return;
     case Prop::Visible:
       w->setVisible(ScreenPainter::shown(c));
@@ -363,14 +620,13 @@ void updateControlWidget(QWidget* w, Control& c, Prop what) {
       return;
     case Prop::Text:
       applyText(w, c);
-      applySelection(w, c);
       return;
     case Prop::Selection:
       applySelection(w, c);
       return;
     case Prop::Font:
       w->setFont(qtFont(c.font(), PixelsPerPoint));
-      if (auto* t = qobject_cast<QTextEdit*>(w)) formatLines(t, c);
+      applyText(w, c);
       return;
     case Prop::Colors:
       applyColors(w, c);
@@ -407,25 +663,25 @@ QWidget* inputSurface(QWidget* w) {
   return w;
 }
 
-int widgetTextPosition(const QString& modelText, int modelPos) {
-  int pairs = 0;
-  for (int i = 0; i + 1 < modelText.size() && i + 1 <= modelPos; ++i)
-    if (modelText[i] == u'\r' && modelText[i + 1] == u'\n') ++pairs;
-  return modelPos - pairs;
+std::optional<TextSpan> shownLineIn(QWidget* w, const Control& box, int pos) {
+  if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->shownLine(box, pos);
+  return std::nullopt;
 }
 
-int modelTextPosition(const QString& modelText, int widgetPos) {
-  int i = 0;
-  for (int w = 0; w < widgetPos && i < modelText.size(); ++w)
-    i += (modelText[i] == u'\r' && i + 1 < modelText.size() && modelText[i + 1] == u'\n') ? 2 : 1;
-  return i;
+std::optional<int> lineAwayIn(QWidget* w, const Control& box, int pos, int lines) {
+  if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->lineAway(box, pos, lines);
+  return std::nullopt;
 }
 
 int textPositionAt(QWidget* w, const Control& c, QPoint pos) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->cursorPositionAt(pos);
-  if (auto* t = qobject_cast<QTextEdit*>(w))
-    return modelTextPosition(c.text(), t->cursorForPosition(pos).position());
+  if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->modelPosition(t->cursorForPosition(pos).position());
   return 0;
+}
+
+int modelTextPosition(QWidget* w, int widgetPos) {
+  if (auto* t = dynamic_cast<BoxTextEdit*>(w)) return t->modelPosition(widgetPos);
+  return widgetPos;
 }
 
 }  // namespace qv

@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
+
 #include "controls/Control.h"
+#include "controls/TextEditing.h"
 
 namespace qv {
 
@@ -50,11 +53,16 @@ void updateControlWidget(QWidget* w, Control& c, Prop what);
 // The widget that takes the mouse (a text edit's viewport, say), or w.
 QWidget* inputSurface(QWidget* w);
 
-// Text positions: the model keeps "\r\n" in multi-line text, the Qt text
-// edit one character per line break.
-int widgetTextPosition(const QString& modelText, int modelPos);
-int modelTextPosition(const QString& modelText, int widgetPos);
 // The model text position under `pos` (coordinates of inputSurface(w)).
 int textPositionAt(QWidget* w, const Control& c, QPoint pos);
+// The model text position of a position in a text box widget's own text.
+int modelTextPosition(QWidget* w, int widgetPos);
+
+// The lines a multi-line box's widget shows (Home, End, Up and Down go by
+// them): the line holding `pos`, from its first position to the last the
+// caret takes on it; the position `lines` lines away, as near across as that
+// line allows. Nothing for a widget that shows no multi-line box.
+std::optional<TextSpan> shownLineIn(QWidget* w, const Control& box, int pos);
+std::optional<int> lineAwayIn(QWidget* w, const Control& box, int pos, int lines);
 
 }  // namespace qv

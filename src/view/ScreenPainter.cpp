@@ -1,6 +1,5 @@
 #include "view/ScreenPainter.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -10,8 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "view/Mnemonics.h"
+#include "view/BoxText.h"
 #include "view/Fonts.h"
+#include "view/Mnemonics.h"
 #include "view/Pictures.h"
 #include "view/Units.h"
 
@@ -20,8 +20,9 @@ namespace qv {
 namespace {
 
 constexpr double Px = TwipsPerPixel;  // one display pixel in twips
-// The display's one-line box: its frame, in pixels.
-constexpr int kLineEditFrame = 1;
+// The display's boxes: their sunken frames, in pixels (an outline and its
+// shade), which the text stays inside.
+constexpr int kBoxFrame = 2;
 
 // System colour indexes used for the classic control look.
 enum Sys {
@@ -113,9 +114,8 @@ bool isContainer(const Control& c) {
 // laid out here; otherwise this places text as QPainter::drawText does:
 // lines on whole units, each aligned by itself, no lines past a full
 // rectangle, clipped to it unless the text fits.
-// A box's lines (`boxLines`) are spaced as the desktop's boxes space them.
 QRectF drawText(QPainter& p, const QRectF& rect, int flags, const QString& text, const QFont& f,
-                const QColor& color = {}, bool boxLines = false) {
+                const QColor& color = {}) {
   if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0) return {};
   const bool print = !(flags & Qt::TextDontPrint);
   const bool clip = !(flags & Qt::TextDontClip);
@@ -130,9 +130,7 @@ QRectF drawText(QPainter& p, const QRectF& rect, int flags, const QString& text,
 
   p.setFont(f);
   const QFont font = p.font();  // as the device resolves it
-  const BoxLines spacing = boxLines ? qv::boxLines(font) : BoxLines{QFontMetricsF(font).height(), 0};
-  const double lineHeight = spacing.height;
-  const double shift = boxLines ? spacing.ascent - QFontMetricsF(font).ascent() : 0;  // the first baseline lower
+  const double lineHeight = QFontMetricsF(font).height();
   QTextLayout layout(shown.text, font);
   QTextOption option;
   option.setTextDirection(p.layoutDirection());
@@ -148,7 +146,7 @@ QRectF drawText(QPainter& p, const QRectF& rect, int flags, const QString& text,
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(lineWidth);
     height = std::ceil(height);
-    line.setPosition(QPointF(0, height + shift));
+    line.setPosition(QPointF(0, height));
     height += lineHeight;
     width = std::max(width, line.naturalTextWidth());
     if (print && clip && height >= rect.height()) break;
@@ -198,17 +196,32 @@ QRectF textBounds(QPainter& p, const QRectF& rect, int flags, const QString& tex
 void paintTextBox(QPainter& p, const Control& c, const QRectF& r, bool white) {
   p.fillRect(r, white ? QColor(Qt::white) : qtColor(c.backColor()));
   if (c.borderStyle() != 0) sunken(p, r);
-  const QRectF text = ScreenPainter::textBoxTextRect(c, r);
-  if (c.multiLine()) {
-    drawText(p, text, horizontalFlag(c.alignment()) | Qt::AlignTop | Qt::TextWordWrap, shownText(c.text()),
-             paintFont(c), textColor(c), true);
+  // The lines stand where the display's box has them.
+  const int flags = horizontalFlag(c.alignment()) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+  p.save();
+  if (!c.multiLine()) {
+    // Across, the inside cuts the line; down, the box, as the display's box
+    // draws its text over its frame (the paper's letters are a little taller).
+    const QRectF inside = ScreenPainter::lineEditInside(c, r);
+    p.setClipRect(QRectF(inside.left(), r.top(), inside.width(), r.height()), Qt::IntersectClip);
+    drawText(p, ScreenPainter::lineEditLine(c, r), flags, c.text(), paintFont(c), textColor(c));
+    p.restore();
     return;
   }
-  // The line where the display's box puts it, cut only by the box's inside.
-  p.save();
-  p.setClipRect(ScreenPainter::lineEditInside(c, r), Qt::IntersectClip);
-  drawText(p, ScreenPainter::lineEditLine(c, r), horizontalFlag(c.alignment()) | Qt::AlignTop | Qt::TextSingleLine |
-           Qt::TextDontClip, c.text(), paintFont(c), textColor(c));
+  // Cut by the box's inside; broken by the paper's letters, which are a little
+  // wider than the display's; those in sight only.
+  p.setClipRect(c.borderStyle() != 0 ? inset(r, kBoxFrame * Px) : r, Qt::IntersectClip);
+  const QRectF text = ScreenPainter::textBoxTextRect(c, r);
+  const QFont font = paintFont(c);
+  const int room = int(std::lround(text.height() / Px));
+  const QVector<TextLine> lines = breakLines(c.text(), font, text.width(), linesInSight(c.font(), room));
+  const BoxLine line = boxLine(c.font());
+  const QFontMetricsF painted(font);
+  for (int i = 0; i < lines.size(); ++i) {
+    const double baseline = text.top() + (line.ascent + i * line.pitch()) * Px;
+    drawText(p, QRectF(text.left(), baseline - painted.ascent(), text.width(), painted.height()), flags,
+             c.text().mid(lines[i].start, lines[i].length), font, textColor(c));
+  }
   p.restore();
 }
 
@@ -397,18 +410,14 @@ QPoint ScreenPainter::clientOffset(const Control& container) {
 }
 
 QRectF ScreenPainter::lineEditInside(const Control& box, const QRectF& rect) {
-  return box.borderStyle() != 0 ? inset(rect, kLineEditFrame * Px) : rect;
+  return box.borderStyle() != 0 ? inset(rect, kBoxFrame * Px) : rect;
 }
 
 QRectF ScreenPainter::lineEditLine(const Control& box, const QRectF& rect) {
-  // The display's line edit centres a line as high as the font, or as the
-  // text's ink where that is higher (marks over capitals), in its inside,
-  // rounding down on whole pixels; the baseline lies one ascent below.
+  // On the baseline the display's box has, from the font alone.
   const QRectF inside = lineEditInside(box, rect);
-  const QFontMetrics shown(qtFont(box.font(), PixelsPerPoint));
-  const int line = std::max(shown.boundingRect(box.text()).height(), shown.height());
   const int room = int(std::lround(inside.height() / Px));
-  const double baseline = inside.top() + ((room - line + 1) / 2 + shown.ascent()) * Px;
+  const double baseline = inside.top() + oneLineBaseline(box.font(), room) * Px;
   // Across, the text rectangle's room: the paper's letters are a little wider.
   const QRectF across = textBoxTextRect(box, rect);
   const QFontMetricsF painted(paintFont(box));

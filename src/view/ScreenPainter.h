@@ -63,8 +63,8 @@ class ScreenPainter {
   static int tabAt(const Control& tabs, QPoint point);
   // Where a text box's text lies when it fills `rect` (twips).
   static QRectF textBoxTextRect(const Control& box, const QRectF& rect);
-  // A one-line box filling `rect` (twips): its inside, which cuts the text,
-  // and its line of text, both where the display's box has them.
+  // A one-line box filling `rect` (twips): its inside, within its frame,
+  // and its line of text, on the baseline the display's box has.
   static QRectF lineEditInside(const Control& box, const QRectF& rect);
   static QRectF lineEditLine(const Control& box, const QRectF& rect);
   // A grid column's width (twips); columns without one are 960 wide.

@@ -1,6 +1,6 @@
 #pragma once
-// The lines of a multi-line box as its text edit lays them out, wrapped at
-// the box's width in its font: where the model's Home, End, Up and Down go.
+// The lines of a multi-line box as its widget shows them, wrapped at the
+// box's width in its font: where the model's Home, End, Up and Down go.
 #include <functional>
 
 #include "controls/TextEditing.h"

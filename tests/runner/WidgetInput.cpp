@@ -146,7 +146,7 @@ class WidgetInput final : public UserInput {
     }
     if (auto* t = qobject_cast<QTextEdit*>(w)) {
       const QTextCursor cursor = t->textCursor();
-      return {modelTextPosition(box.text(), cursor.anchor()), modelTextPosition(box.text(), cursor.position())};
+      return {modelTextPosition(w, cursor.anchor()), modelTextPosition(w, cursor.position())};
     }
     fail(QStringLiteral("%1 shows no text box").arg(box.displayName()));
   }

@@ -66,14 +66,9 @@ double markInk(const std::vector<double>& rows, int lowest, double capHeight) {
 // The boxes on the display, from whose widgets the paper takes its measure.
 class AccentedText : public ::testing::Test {
  protected:
-  void SetUp() override {
-    s.load();
-    view = std::make_unique<ScreenView>(s);
-    view->resize(view->sizeHint());
-    view->show();
-  }
-  test::RecordingScreen s{QStringLiteral("Accents"), kBoxes};
-  std::unique_ptr<ScreenView> view;
+  test::ShownScreen shown{QStringLiteral("Accents"), kBoxes};
+  test::RecordingScreen& s = shown.screen;
+  std::unique_ptr<ScreenView>& view = shown.view;
 };
 
 TEST_F(AccentedText, PaperPutsBoxTextWhereTheDisplayDoes) {
@@ -121,6 +116,36 @@ TEST_F(AccentedText, MarksOnTheSecondLineStandClearOfTheFirst) {
     }
     EXPECT_LT(display[0].second, display[1].first) << "display: the lines share a row";
     EXPECT_LT(paper[0].second, paper[1].first) << "paper: the lines share a row";
+  }
+}
+
+// A box that takes the focus has its text selected for typing over: the
+// selection's highlight covers the font's line only, and the marks above it
+// show as they do without it, also in a line longer than the box.
+TEST_F(AccentedText, MarksShowWhileTheTextIsSelected) {
+  const QRgb highlight = systemColor(13).rgb();
+  s.ctl(QStringLiteral("Text1"), 1).setText(QStringLiteral("ZOË ŸŽŠ ").repeated(40));
+  for (Control* box : s.array(QStringLiteral("Text1"))) {
+    SCOPED_TRACE(box->displayName().toStdString());
+    const QRect r = pixelRect(box->left(), box->top(), box->width(), box->height()).adjusted(3, 0, -3, 0);
+    const int end = int(box->text().size());
+    box->select(end, 0);  // the caret at the end either way: the same part in sight
+    const QImage plain = view->grab().toImage();
+    box->select(0, end);
+    const QImage selected = view->grab().toImage();
+    int highlightTop = -1;
+    for (int y = r.top(); y <= r.bottom() && highlightTop < 0; ++y)
+      for (int x = r.left(); x <= r.right() && highlightTop < 0; ++x)
+        if (selected.pixel(x, y) == highlight) highlightTop = y;
+    ASSERT_GT(highlightTop, r.top()) << "no highlight below the box's top";
+    bool marks = false, same = true;
+    for (int y = r.top(); y < highlightTop; ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        marks = marks || qGray(plain.pixel(x, y)) < 128;
+        same = same && plain.pixel(x, y) == selected.pixel(x, y);
+      }
+    EXPECT_TRUE(marks) << "the marks reach above the highlight";
+    EXPECT_TRUE(same) << "the selection cuts the marks";
   }
 }
 

@@ -7,7 +7,6 @@
 // field the table misses fails the test.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -20,9 +19,7 @@
 
 #include "BuiltInScreens.h"
 #include "controls/Screen.h"
-#include "engine/FormReset.h"
-#include "frame/ProgramState.h"
-#include "unit/engine/EngineTest.h"
+#include "view/BoxText.h"
 #include "view/Fonts.h"
 #include "view/ScreenPainter.h"
 #include "view/ScreenView.h"
@@ -329,11 +326,6 @@ const Content* contentOfKind(const QString& tag) {
   return nullptr;
 }
 
-bool isField(const Control& c) {
-  static const QRegularExpression re(QStringLiteral("^Text[1-5]$"), QRegularExpression::CaseInsensitiveOption);
-  return c.type() == ControlType::TextBox && c.inArray() && re.match(c.name()).hasMatch();
-}
-
 // Widths and heights in display pixels (paper: twips / 15).
 struct Room {
   double needed = 0, available = 0;
@@ -358,43 +350,40 @@ Room lineEditRoom(const QLineEdit& e, const QString& line) {
 }
 
 // A multi-line text edit wraps a line wider than its viewport less the
-// document margins, and shows lines one font height apart below the top margin.
+// document margins, and shows lines one box line apart below the top margin,
+// the last one whole with its descenders.
 Room textEditWidth(const QTextEdit& t, const QString& line) {
   const double margin = t.document()->documentMargin();
   return {QFontMetricsF(t.font()).horizontalAdvance(line), t.contentsRect().width() - 2 * margin};
 }
-Room textEditHeight(const QTextEdit& t, int lines) {
-  return {t.document()->documentMargin() + lines * boxLines(t.font()).height,
-          double(t.contentsRect().height())};
+double linesHeight(const Control& field, int lines) {
+  const BoxLine line = boxLine(field.font());
+  return line.ascent + (lines - 1) * line.pitch() + line.descent;
+}
+Room textEditHeight(const Control& field, const QTextEdit& t, int lines) {
+  return {t.document()->documentMargin() + linesHeight(field, lines), double(t.contentsRect().height())};
 }
 
-// The painter draws in twips with the unhinted font, each line one font
-// height below the last (from a whole twip), clipped to its text rectangle.
+// The painter draws in twips with the unhinted font, its lines where the
+// display has them, in its text rectangle.
 QRectF paperRect(const Control& field) { return ScreenPainter::textBoxTextRect(field, ScreenPainter::rectOf(field)); }
 Room paperWidth(const Control& field, const QString& line) {
   const QFont font = qtFont(field.font(), TwipsPerPoint);
   return {QFontMetricsF(font).horizontalAdvance(line) / TwipsPerPixel, paperRect(field).width() / TwipsPerPixel};
 }
 Room paperHeight(const Control& field, int lines) {
-  const double lineHeight = boxLines(qtFont(field.font(), TwipsPerPoint)).height;
-  double height = 0;
-  for (int i = 0; i < lines; ++i) height = std::ceil(height) + lineHeight;
-  return {height / TwipsPerPixel, paperRect(field).height() / TwipsPerPixel};
+  return {linesHeight(field, lines), paperRect(field).height() / TwipsPerPixel};
 }
 
-class FieldRoom : public qvtest::EngineTest {
+class FieldRoom : public test::BuiltInScreenTest {
  protected:
   // The screen's fields, in the fonts the appearance reset gives them.
   std::vector<Control*> loadFields(Screen& screen) {
     screen.load();
     std::vector<Control*> fields;
     for (Control* c : screen.controls())
-      if (isField(*c)) fields.push_back(c);
-    if (fields.empty()) return fields;
-    state().CurrentForm = &screen;
-    Form_Init_Reset();
-    state().CurrentForm = nullptr;
-    EXPECT_TRUE(reports().empty()) << screen.name().toStdString() << ": the reset reported an error";
+      if (test::isField(*c)) fields.push_back(c);
+    if (!fields.empty()) resetAppearance(screen);
     return fields;
   }
 
@@ -439,7 +428,7 @@ class FieldRoom : public qvtest::EngineTest {
             paperWidth(field, line));
     }
     if (textEdit && lines > 1)
-      check(what, QStringLiteral("%1 lines").arg(lines), "height", textEditHeight(*textEdit, lines),
+      check(what, QStringLiteral("%1 lines").arg(lines), "height", textEditHeight(field, *textEdit, lines),
             paperHeight(field, lines));
   }
 

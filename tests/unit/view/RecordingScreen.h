@@ -6,9 +6,11 @@
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "controls/Layout.h"
 #include "controls/Screen.h"
+#include "view/ScreenView.h"
 
 namespace qv::test {
 
@@ -44,6 +46,19 @@ class RecordingScreen : public Screen {
 
  private:
   QByteArray json_;
+};
+
+// A recording screen loaded from a JSON layout and shown on its view, at
+// the screen's size.
+struct ShownScreen {
+  ShownScreen(const QString& name, QByteArray json) : screen(name, std::move(json)) {
+    screen.load();
+    view = std::make_unique<ScreenView>(screen);
+    view->resize(view->sizeHint());
+    view->show();
+  }
+  RecordingScreen screen;
+  std::unique_ptr<ScreenView> view;
 };
 
 }  // namespace qv::test

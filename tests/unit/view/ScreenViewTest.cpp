@@ -173,12 +173,10 @@ TEST_F(ViewInput, UpDownHomeAndEndGoByTheLinesTheBoxShows) {
   ASSERT_TRUE(edit);
   screen.setFocus(memo);
   memo.setText(QStringLiteral("ALPHA BETA GAMMA DELTA\r\nX"));
-  const QTextBlock first = edit->document()->firstBlock();
-  edit->document()->documentLayout()->blockBoundingRect(first);
-  const QTextLayout* layout = first.layout();
-  ASSERT_GE(layout->lineCount(), 2) << "the first line must wrap in the box";
-  const int second = layout->lineAt(1).textStart();  // a position of the text, before any line break
-  auto shownLine = [&] { return layout->lineForTextPosition(edit->textCursor().position()).lineNumber(); };
+  // The box shows each of its lines as a paragraph of its own.
+  ASSERT_GE(edit->document()->blockCount(), 3) << "the first line must wrap in the box";
+  const int second = edit->document()->firstBlock().length() - 1;  // where the second line starts
+  auto shownLine = [&] { return edit->textCursor().block().blockNumber(); };
 
   QTest::keyClick(edit, Qt::Key_Down);
   EXPECT_EQ(memo.caret(), second);

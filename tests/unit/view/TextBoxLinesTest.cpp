@@ -1,6 +1,6 @@
-// Multi-line text boxes space their lines as the desktop's boxes do, a line
-// with room for the marks over capitals, as the painter does, so a box holds
-// on screen the lines it holds on paper.
+// Multi-line text boxes space their lines as the painter does, a line with
+// room for the marks over capitals, so a box holds on screen the lines it
+// holds on paper.
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "RecordingScreen.h"
-#include "view/Fonts.h"
+#include "view/BoxText.h"
 #include "view/ScreenView.h"
 
 namespace qv {
@@ -27,7 +27,7 @@ const QByteArray kBoxes = R"({"screen": {"width": 16000, "height": 4500},
 {"type": "TextBox", "name": "Text1", "index": 2, "left": 240, "top": 1500, "width": 4995, "height": 1200, "borderStyle": 0, "font": {"name": "Tahoma", "size": 11.25, "bold": true}, "multiLine": true, "tabIndex": 2}
 ]})";
 
-TEST(TextBoxLines, FourLinesOneFontHeightApartInsideTheBox) {
+TEST(TextBoxLines, FourLinesOneBoxLineApartInsideTheBox) {
   test::RecordingScreen screen(QStringLiteral("Lines"), kBoxes);
   screen.load();
   ScreenView view(screen);
@@ -46,8 +46,8 @@ TEST(TextBoxLines, FourLinesOneFontHeightApartInsideTheBox) {
     Control& control = screen.ctl(QStringLiteral("Text1"), c.index);
     auto* edit = qobject_cast<QTextEdit*>(view.widgetFor(control));
     ASSERT_TRUE(edit) << c.index;
-    const BoxLines lines = boxLines(edit->font());
-    const double height = lines.height;
+    const BoxLine line = boxLine(control.font());
+    const double height = line.pitch();
     for (const QString& text : texts) {
       control.setText(text);
       const QTextDocument* doc = edit->document();
@@ -59,7 +59,7 @@ TEST(TextBoxLines, FourLinesOneFontHeightApartInsideTheBox) {
       const QTextBlock first = doc->firstBlock();
       const double baseline = edit->viewport()->geometry().top() + layout->blockBoundingRect(first).top() +
                               first.layout()->lineAt(0).y() + first.layout()->lineAt(0).ascent();
-      EXPECT_NEAR(baseline, c.inset + lines.ascent, 0.5) << c.index;
+      EXPECT_NEAR(baseline, c.inset + line.ascent, 0.5) << c.index;
       // Then one line height a line, the fourth inside the box.
       EXPECT_NEAR(doc->size().height(), 4 * height + frame.topMargin() + frame.bottomMargin(), 1.0) << c.index;
       const QRectF last = layout->blockBoundingRect(doc->lastBlock());
