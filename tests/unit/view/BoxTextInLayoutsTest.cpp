@@ -239,15 +239,73 @@ TEST_F(BoxTextInLayouts, OneLineBoxesShowMarksAndDescendersOnTheDisplayAndOnPape
 
 // ---- Multi-line boxes ----
 
+// The boxes grown since lines stood one font height apart, with the heights
+// they had then (twips): what they showed then is what they must show now.
+struct HeightBefore {
+  const char* screen;
+  std::vector<const char*> boxes;
+  int height;
+};
+const std::vector<HeightBefore> kHeightsBefore = {
+    {"F2_SS_ITIN", {"Text1(1)", "Text1(3)", "Text1(5)", "Text1(7)", "Text1(9)", "Text1(11)", "Text1(13)", "Text1(15)", "Text1(17)"}, 690},
+    {"F4_CHK", {"Text1(0)"}, 990},
+    {"F4_CHK", {"Text1(3)"}, 780},
+    {"TF_1098", {"Text1(4)"}, 1410},
+    {"TF_1098", {"Text1(7)", "Text1(13)"}, 795},
+    {"TF_1098E", {"Text1(0)"}, 810},
+    {"TF_1098T", {"Text1(0)"}, 990},
+    {"TF_1099A", {"Text1(0)"}, 1020},
+    {"TF_1099A", {"Text1(3)"}, 1200},
+    {"TF_1099A", {"Text1(8)"}, 1125},
+    {"TF_1099B", {"Text1(0)", "Text1(3)"}, 1080},
+    {"TF_1099C", {"Text1(0)", "Text1(3)"}, 1200},
+    {"TF_1099DIV", {"Text1(0)"}, 1695},
+    {"TF_1099DIV", {"Text1(9)"}, 1815},
+    {"TF_1099G", {"Text1(0)"}, 1020},
+    {"TF_1099G", {"Text1(7)"}, 1200},
+    {"TF_1099INT", {"Text1(0)"}, 1200},
+    {"TF_1099INT", {"Text1(7)"}, 1440},
+    {"TF_1099K", {"Text1(0)"}, 960},
+    {"TF_1099LTC", {"Text1(0)"}, 1020},
+    {"TF_1099LTC", {"Text1(6)", "Text1(7)"}, 1200},
+    {"TF_1099MISC", {"Text1(0)"}, 1200},
+    {"TF_1099MISC", {"Text1(9)"}, 2175},
+    {"TF_1099NEC", {"Text1(0)"}, 1200},
+    {"TF_1099Q", {"Text1(0)", "Text1(3)"}, 1020},
+    {"TF_1099R", {"Text1(0)"}, 1200},
+    {"TF_1099R", {"Text1(7)"}, 1830},
+    {"TF_1099SA", {"Text1(0)"}, 870},
+    {"TF_1099SA", {"Text1(3)"}, 765},
+    {"TF_K11041", {"Text1(4)", "Text1(7)"}, 1035},
+    {"TF_K11065", {"Text1(3)", "Text1(6)"}, 1230},
+    {"TF_K11120S", {"Text1(3)"}, 1200},
+    {"TF_K11120S", {"Text1(8)"}, 1080},
+    {"TF_RRB1099", {"Text1(3)"}, 1500},
+    {"TF_SSA1099", {"Text1(12)"}, 2220},
+    {"TF_W2", {"Text1(13)"}, 1890},
+    {"TF_W2G", {"Text1(0)"}, 1200},
+    {"TF_W2G", {"Text1(13)"}, 2280},
+};
+
+int heightBefore(const QString& screen, const Control& box) {
+  for (const HeightBefore& h : kHeightsBefore)
+    if (screen == QLatin1String(h.screen))
+      for (const char* name : h.boxes)
+        if (box.displayName() == QLatin1String(name)) return h.height;
+  return ScreenPainter::rectOf(box).height();
+}
+
 // How many lines a box must show whole: as many as it showed when its lines
-// were one font height apart (up to four), and four in every box for a name
-// and address (a card's name boxes hold names alone).
+// were one font height apart, and four in every box for a name and address
+// (a card's name boxes hold names alone).
 int linesRequired(const QString& screen, const Control& box) {
-  const QRectF area = ScreenPainter::textBoxTextRect(box, ScreenPainter::rectOf(box));
-  const int before = twipsToPixels(int(area.height())) / QFontMetrics(qtFont(box.font(), PixelsPerPoint)).height();
+  QRectF before = ScreenPainter::rectOf(box);
+  before.setHeight(heightBefore(screen, box));
+  const QRectF area = ScreenPainter::textBoxTextRect(box, before);
+  const int lines = twipsToPixels(int(area.height())) / QFontMetrics(qtFont(box.font(), PixelsPerPoint)).height();
   const QString kind = box.tag().toUpper();
   const bool nameAndAddress = (kind == u"TPNAME" || kind == u"ISSUER") && screen != u"F2_SS_ITIN";
-  return std::max(std::min(before, 4), nameAndAddress ? 4 : 0);
+  return std::max(lines, nameAndAddress ? 4 : 0);
 }
 
 // Lines of capitals with marks over them, the last with descenders and
