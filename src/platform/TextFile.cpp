@@ -1,23 +1,16 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Paths.h"
 
@@ -87,40 +80,41 @@ QString asWin1252(const QString& text) { return decodeWin1252(encodeWin1252(text
 
 namespace {
 
-// Why what `st` describes is no file readTextFile reads; empty when it is one.
-QString kindProblem(const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return QStringLiteral("is a folder, not a file");
-  if (!S_ISREG(st.st_mode)) return QStringLiteral("is %1, not a plain file").arg(kindOfFile(st.st_mode));
-  if (st.st_size > kLargestTextFile)
-    return QStringLiteral("is larger than %1 MB, far more than a settings file holds").arg(kLargestTextFile >> 20);
-  return {};
-}
-
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// Opens a file for reading as readTextFile reads it: looked at first, so that
-// nothing but a plain file is opened, then opened without waiting (a pipe
-// put in its place meanwhile does not block) and looked at once more through
-// the descriptor. -1 with `why` (empty when there is no file) on failure.
-int openPlainFile(const QString& host, QString& why) {
+// Opens what stands at `host` for reading, when it is a plain file (links
+// followed). It is looked at before it is opened: opening a pipe waits for a
+// writer, and opening a device may act on it. It is opened without waiting
+// (a pipe put in its place meanwhile does not block) and looked at once more
+// through the descriptor. -1 on failure, with the cause in `failure`: the
+// system's error (EISDIR for a folder) or what stands there instead.
+int openPlainFile(const QString& host, struct stat& st, ReadFailure& failure) {
+  const auto fail = [&](int systemError, const QString& notPlain = {}) {
+    failure = {systemError, notPlain};
+    return -1;
+  };
+  const auto kindFail = [&](mode_t mode) { return S_ISDIR(mode) ? fail(EISDIR) : fail(0, kindOfFile(mode)); };
   const QByteArray name = QFile::encodeName(host);
-  struct stat st {};
-  if (::stat(name.constData(), &st) != 0) {
-    why = errno == ENOENT ? QString() : QStringLiteral("cannot be read (%1)").arg(systemError(errno));
-    return -1;
-  }
-  if (!(why = kindProblem(st)).isEmpty()) return -1;
+  if (::stat(name.constData(), &st) != 0) return fail(errno);
+  if (!S_ISREG(st.st_mode)) return kindFail(st.st_mode);
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    why = errno == ENOENT ? QString() : QStringLiteral("cannot be read (%1)").arg(systemError(errno));
-    return -1;
-  }
-  if (::fstat(fd, &st) != 0 || !(why = kindProblem(st)).isEmpty()) {
-    if (why.isEmpty()) why = QStringLiteral("cannot be read (%1)").arg(systemError(errno));
+  if (fd < 0) return fail(errno);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
     ::close(fd);
-    return -1;
+    return S_ISREG(st.st_mode) ? fail(error) : kindFail(st.st_mode);
   }
   return fd;
+}
+
+// Why readTextFile does not read what the failure found; empty for no file.
+QString problemOf(const ReadFailure& why) {
+  if (!why.notPlain.isEmpty()) return QStringLiteral("is %1, not a plain file").arg(why.notPlain);
+  if (why.systemError == EISDIR) return QStringLiteral("is a folder, not a file");
+  if (why.systemError == ENOENT) return {};
+  return QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(why.systemError)));
+}
+
+QString tooLarge() {
+  return QStringLiteral("is larger than %1 MB, far more than a settings file holds").arg(kLargestTextFile >> 20);
 }
 
 }  // namespace
@@ -129,23 +123,22 @@ bool readTextFile(const QString& path, QString& text) {
   const QString host = paths::toHost(path);
   // A file not yet named (settings before an edition is set up) is no file.
   if (host.isEmpty()) return false;
-  QString why;
-  const int fd = openPlainFile(host, why);
+  struct stat st {};
+  ReadFailure why;
+  const int fd = openPlainFile(host, st, why);
   if (fd < 0) return false;
+  const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+  if (st.st_size > kLargestTextFile) return false;
   QByteArray bytes;
   char chunk[64 * 1024];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     // A file that grew past the bound since it was looked at is not read either.
-    if (n < 0 || bytes.size() + n > kLargestTextFile) {
-      ::close(fd);
-      return false;
-    }
+    if (n < 0 || bytes.size() + n > kLargestTextFile) return false;
     if (n == 0) break;
     bytes.append(chunk, n);
   }
-  ::close(fd);
   text = decodeWin1252(bytes);
   return true;
 }
@@ -153,32 +146,24 @@ bool readTextFile(const QString& path, QString& text) {
 QString textFileProblem(const QString& path) {
   const QString host = paths::toHost(path);
   if (host.isEmpty()) return {};
-  QString why;
-  const int fd = openPlainFile(host, why);
+  struct stat st {};
+  ReadFailure failure;
+  const int fd = openPlainFile(host, st, failure);
   if (fd >= 0) ::close(fd);
+  const QString why = fd < 0 ? problemOf(failure) : st.st_size > kLargestTextFile ? tooLarge() : QString();
   return why.isEmpty() ? QString() : host + u' ' + why;
 }
 
 bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& longer, ReadFailure* failure) {
-  auto fail = [&](int systemError, const QString& notPlain = {}) {
-    if (failure) *failure = {systemError, notPlain};
-    return false;
-  };
   const QString host = paths::toHost(path);
-  if (host.isEmpty()) return fail(ENOENT);
-  const QByteArray name = QFile::encodeName(host);
-  // What stands there is looked at before it is opened: opening a pipe waits
-  // for a writer, and opening a device may act on it.
+  ReadFailure why{ENOENT, {}};
   struct stat st {};
-  if (::stat(name.constData(), &st) != 0) return fail(errno);
-  if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-  if (!S_ISREG(st.st_mode)) return fail(0, kindOfFile(st.st_mode));
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail(errno);
+  const int fd = host.isEmpty() ? -1 : openPlainFile(host, st, why);
+  if (fd < 0) {
+    if (failure) *failure = why;
+    return false;
+  }
   const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-  // The file may have been replaced since it was looked at.
-  if (::fstat(fd, &st) != 0) return fail(errno);
-  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : 0, kindOfFile(st.st_mode));
   QByteArray bytes;
   longer = false;
   constexpr qsizetype kChunk = 64 * 1024;
@@ -187,7 +172,8 @@ bool readFirstLine(const QString& path, qsizetype longest, QString& line, bool& 
     const ssize_t got = ::read(fd, chunk.data(), size_t(kChunk));
     if (got < 0) {
       if (errno == EINTR) continue;
-      return fail(errno);
+      if (failure) *failure = {errno, {}};
+      return false;
     }
     qsizetype end = 0;
     while (end < got && chunk[end] != '\r' && chunk[end] != '\n') ++end;
